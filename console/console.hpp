@@ -1,0 +1,97 @@
+// The console layer: every program reads and writes through `cout` and `cin`
+// below, and nothing else. The layer owns its bytes: no iostreams, no stdio.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace console {
+
+inline constexpr int end_of_input = -1;
+
+// Standard input, taken one byte at a time, so that `cin` and `getchar` read
+// the same bytes in the order the program asks for them. Once the input has
+// ended, it stays ended.
+class Source {
+ public:
+  explicit Source(int fd) : fd_(fd) {}
+  int take();  // the next byte (0 to 255), or end_of_input
+
+ private:
+  int fd_;
+  bool ended_ = false;
+};
+
+// Standard output. At a terminal every write goes out at once; into a file or
+// a pipe the bytes are gathered and go out before every read, when the buffer
+// is full and at exit. A write that is refused drops it and all later ones.
+class Output {
+ public:
+  explicit Output(int fd);
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output() { flush(); }
+
+  Output& operator<<(const char* text);
+  Output& operator<<(std::int32_t value);
+  Output& operator<<(float value);
+  void flush();
+
+ private:
+  void put(const char* bytes, std::size_t count);
+  void written() {
+    if (terminal_) flush();
+  }
+
+  int fd_;
+  bool terminal_;
+  bool refused_ = false;
+  std::size_t used_ = 0;
+  std::array<char, 1 << 16> buffer_;
+};
+
+// Reads numbers and answers from a Source. A read that finds no value, or
+// meets the end of input, leaves its variable alone and fails the stream for
+// good; from then on every read returns at once.
+class Input {
+ public:
+  enum class State { good, at_end, failed };
+
+  Input(Source& source, Output& tie) : source_(source), tie_(tie) {}
+
+  Input& operator>>(std::int32_t& value);
+  Input& operator>>(char& value);
+  Input& operator>>(float& value);
+  State state() const { return state_; }
+  bool good() const { return state_ == State::good; }
+  // The bytes taken from the source and not yet handed out.
+  const std::string& held() const { return held_; }
+
+ private:
+  bool begin();  // false when the stream is not good; otherwise flushes the tie
+  int take();    // a held byte first, else the next byte of the source
+  void hold(const std::string& bytes, int stop);  // give back, in front of the held bytes
+  int skip_white_space();
+
+  Source& source_;
+  Output& tie_;
+  State state_ = State::good;
+  std::string held_;
+};
+
+extern Output cout;
+extern Input cin;
+
+// The next byte of standard input behind what `cin` has taken; never a byte
+// that `cin` holds. Returns end_of_input at the end.
+int getchar();
+
+// Two getchar calls, their results ignored.
+void closing_pause();
+
+// 'a' to 'z' become 'A' to 'Z'; every other byte stays as it is.
+char to_upper(char c);
+
+}  // namespace console

@@ -1,0 +1,176 @@
+#include "tests/program.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace testing_support {
+
+namespace {
+
+// Writing to a child that has ended must not kill the test.
+const bool sigpipe_ignored = [] {
+  std::signal(SIGPIPE, SIG_IGN);
+  return true;
+}();
+
+}  // namespace
+
+std::string shipped(const std::string& name) { return std::string(PROGRAM_DIR) + "/" + name; }
+std::string scripted(const std::string& name) { return std::string(SCRIPTED_DIR) + "/" + name; }
+
+Child::Child(const std::string& path, const Script& script) {
+  int in[2];
+  int out[2];
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  env.push_back("SCRIPT_DRAWS=" + script.draws);
+  env.push_back("SCRIPT_CLOCK=" + script.clock);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork");
+  if (pid_ == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    execve(path.c_str(), argv, envp.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  in_ = in[1];
+  out_ = out[0];
+  fcntl(in_, F_SETFL, O_NONBLOCK);
+  fcntl(out_, F_SETFL, O_NONBLOCK);
+}
+
+Child::~Child() {
+  close_input();
+  if (out_ >= 0) close(out_);
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+void Child::close_input() {
+  if (in_ >= 0) close(in_);
+  in_ = -1;
+}
+
+// Moves bytes both ways until the deadline, the end of the output, or (with
+// input) until all of it is sent. Returns false when the output has ended.
+bool Child::pump(std::chrono::steady_clock::time_point until, const std::string* input,
+                 std::size_t* sent, std::size_t cap) {
+  while (out_ >= 0) {
+    const bool sending = input != nullptr && *sent < input->size() && in_ >= 0;
+    if (input != nullptr && !sending) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return true;
+    pollfd fds[2] = {{out_, POLLIN, 0}, {sending ? in_ : -1, POLLOUT, 0}};
+    if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) return true;
+    if (fds[0].revents != 0) {
+      char buffer[1 << 16];
+      const ssize_t n = read(out_, buffer, sizeof buffer);
+      if (n > 0) {
+        result_.output.append(buffer, static_cast<std::size_t>(n));
+        if (result_.output.size() > cap) {
+          result_.output_capped = true;
+          kill(pid_, SIGKILL);
+        }
+      } else if (n == 0 || errno != EAGAIN) {
+        close(out_);
+        out_ = -1;
+        return false;
+      }
+    }
+    if (sending && fds[1].revents != 0) {
+      const ssize_t n = write(in_, input->data() + *sent, input->size() - *sent);
+      if (n > 0) {
+        *sent += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno != EAGAIN) {
+        close_input();  // the child has closed its input: the rest is not read
+      }
+    }
+  }
+  return false;
+}
+
+bool Child::reap(bool block) {
+  if (pid_ <= 0) return true;
+  int status = 0;
+  const pid_t done = waitpid(pid_, &status, block ? 0 : WNOHANG);
+  if (done != pid_) return false;
+  pid_ = -1;
+  result_.exited = WIFEXITED(status);
+  result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  return true;
+}
+
+void Child::send(const std::string& bytes) {
+  std::size_t sent = 0;
+  pump(std::chrono::steady_clock::now() + std::chrono::seconds(20), &bytes, &sent, SIZE_MAX);
+}
+
+bool Child::running_after(std::chrono::milliseconds wait) {
+  const auto until = std::chrono::steady_clock::now() + wait;
+  pump(until, nullptr, nullptr, SIZE_MAX);
+  while (!reap(false)) {
+    if (std::chrono::steady_clock::now() >= until) return true;
+    usleep(1000);
+  }
+  return false;
+}
+
+Result Child::finish(std::chrono::milliseconds timeout, std::size_t output_cap) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  if (pump(until, nullptr, nullptr, output_cap) && !result_.output_capped) {
+    // Output still open at the deadline: the program hangs or writes without end.
+    result_.timed_out = !reap(false);
+  }
+  if (pid_ > 0 && (result_.timed_out || result_.output_capped)) kill(pid_, SIGKILL);
+  while (!reap(false)) {
+    if (std::chrono::steady_clock::now() >= until + std::chrono::seconds(1)) {
+      result_.timed_out = true;
+      kill(pid_, SIGKILL);
+      reap(true);
+      break;
+    }
+    usleep(1000);
+  }
+  return result_;
+}
+
+Result run(const std::string& path, const std::string& input, const Script& script,
+           std::size_t output_cap) {
+  Child child(path, script);
+  child.send(input);
+  child.close_input();
+  return child.finish(std::chrono::seconds(20), output_cap);
+}
+
+std::vector<std::string> tab_fields(const std::string& text) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (std::size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', at)) {
+    fields.push_back(text.substr(at, tab - at));
+    at = tab + 1;
+  }
+  return fields;
+}
+
+}  // namespace testing_support

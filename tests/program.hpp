@@ -1,0 +1,65 @@
+// Runs a program as a child process with standard input and output on pipes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// The shipped program and its twin with scripted draws and clock.
+std::string shipped(const std::string& name);
+std::string scripted(const std::string& name);
+
+struct Script {
+  std::string draws = "0";  // SCRIPT_DRAWS
+  std::string clock = "0";  // SCRIPT_CLOCK
+};
+
+struct Result {
+  std::string output;
+  bool exited = false;  // ended by itself
+  int status = -1;      // its exit status, when it did
+  bool timed_out = false;
+  bool output_capped = false;  // killed for writing more than the cap
+};
+
+class Child {
+ public:
+  explicit Child(const std::string& path, const Script& script = {});
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child();
+
+  // Sends bytes to its standard input (all of them, reading its output meanwhile).
+  void send(const std::string& bytes);
+  void close_input();
+  // Reads its output for a while; true when it is still running afterwards.
+  bool running_after(std::chrono::milliseconds wait);
+  // Waits for the end, reading all output; kills it at the timeout or the cap.
+  Result finish(std::chrono::milliseconds timeout = std::chrono::seconds(20),
+                std::size_t output_cap = 64 << 20);
+  const std::string& output() const { return result_.output; }
+
+ private:
+  bool pump(std::chrono::steady_clock::time_point until, const std::string* input,
+            std::size_t* sent, std::size_t cap);
+  bool reap(bool block);
+
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+  Result result_;
+};
+
+// Runs to the end with the whole input given at once and then closed.
+Result run(const std::string& path, const std::string& input, const Script& script = {},
+           std::size_t output_cap = 64 << 20);
+
+// The values of a series line: the texts between the tabs, from `from` on.
+std::vector<std::string> tab_fields(const std::string& text);
+
+}  // namespace testing_support
