@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <limits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "console/number_text.hpp"
 
@@ -14,8 +14,12 @@ namespace console {
 
 namespace {
 
-bool is_white_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_white_space(int c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
 
 // A float number is at most this many bytes long.
 constexpr std::size_t float_text_limit = 349;
@@ -124,7 +128,8 @@ void Input::hold(const std::string& bytes, int stop) {
 
 int Input::skip_white_space() {
   int c = take();
-  while (is_white_space(c)) c = take();
+  while (is_white_space(c))
+    c = take();
   return c;
 }
 
@@ -140,7 +145,8 @@ Input& Input::operator>>(std::int32_t& value) {
   }
   // Only the low 32 bits of the number count.
   std::uint32_t number = 0;
-  for (; is_digit(c); c = take()) number = number * 10u + static_cast<std::uint32_t>(c - '0');
+  for (; is_digit(c); c = take())
+    number = number * 10u + static_cast<std::uint32_t>(c - '0');
   hold("", c);
   if (negative) number = 0u - number;
   value = static_cast<std::int32_t>(number);
@@ -186,7 +192,8 @@ Input& Input::operator>>(float& value) {
     accept();
     if (c == '+' || c == '-') accept();
     if (is_digit(c)) {
-      while (is_digit(c)) accept();
+      while (is_digit(c))
+        accept();
     } else {
       // No digit behind the letter: it goes back, with its sign.
       hold(text.substr(mantissa), c);
@@ -222,6 +229,8 @@ void closing_pause() {
   getchar();
 }
 
-char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char to_upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace console

@@ -13,6 +13,8 @@ int rand();  // 0 to rand_max
 std::time_t time(std::time_t* t);
 
 // The seeding at the head of a pass or a game: the current second as seed.
-inline void seed_from_clock() { srand(static_cast<unsigned>(time(nullptr))); }
+inline void seed_from_clock() {
+  srand(static_cast<unsigned>(time(nullptr)));
+}
 
 }  // namespace console

@@ -55,7 +55,8 @@ class Console {
   std::string written() {
     std::string bytes;
     char buffer[256];
-    for (ssize_t n; (n = read(out_read_, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+    for (ssize_t n; (n = read(out_read_, buffer, sizeof buffer)) > 0;)
+      bytes.append(buffer, n);
     return bytes;
   }
 
@@ -90,7 +91,9 @@ TEST(IntRead, NumberInputRules) {
       {"-4294967295 ", 1, State::good, " ", ""},
       {"2147483648 ", -2147483647 - 1, State::good, " ", ""},
       {"-2147483648 ", -2147483647 - 1, State::good, " ", ""},
-      {"\xfc" "1", unchanged, State::failed, "\xfc", "1"},  // no byte above 0x7F is white space
+      {"\xfc"
+       "1",
+       unchanged, State::failed, "\xfc", "1"},  // no byte above 0x7F is white space
       {"abc", unchanged, State::failed, "a", "bc"},
       {"-x", unchanged, State::failed, "x", ""},
       {"+-5", unchanged, State::failed, "-", "5"},
@@ -127,10 +130,8 @@ struct CharCase {
 
 TEST(CharRead, NextByteThatIsNotWhiteSpace) {
   const CharCase cases[] = {
-      {" \n\t j\n", 'j', State::good, "\n"},
-      {"Nein\n", 'N', State::good, "ein\n"},
-      {"\xfc\n", '\xfc', State::good, "\n"},
-      {"", 'x', State::failed, ""},
+      {" \n\t j\n", 'j', State::good, "\n"}, {"Nein\n", 'N', State::good, "ein\n"},
+      {"\xfc\n", '\xfc', State::good, "\n"}, {"", 'x', State::failed, ""},
       {"\n \n", 'x', State::failed, ""},
   };
   for (const CharCase& c : cases) {

@@ -1,3 +1,5 @@
+#include "console/number_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -5,8 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-
-#include "console/number_text.hpp"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(FloatWrite, GeneralNotationWithSixDigits) {
       {999999.5f, "1e+06"},
       {1000000.0f, "1e+06"},
       {1234567.0f, "1.23457e+06"},
-      {123456.5f, "123456"},    // halfway: to even
+      {123456.5f, "123456"},       // halfway: to even
       {0.01953125f, "0.0195312"},  // halfway: to even
       {16777216.0f, "1.67772e+07"},
       {FLT_MAX, "3.40282e+38"},

@@ -1,6 +1,7 @@
 #include "tests/program.hpp"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -24,8 +25,12 @@ const bool sigpipe_ignored = [] {
 
 }  // namespace
 
-std::string shipped(const std::string& name) { return std::string(PROGRAM_DIR) + "/" + name; }
-std::string scripted(const std::string& name) { return std::string(SCRIPTED_DIR) + "/" + name; }
+std::string shipped(const std::string& name) {
+  return std::string(PROGRAM_DIR) + "/" + name;
+}
+std::string scripted(const std::string& name) {
+  return std::string(SCRIPTED_DIR) + "/" + name;
+}
 
 Child::Child(const std::string& path, const Script& script) {
   int in[2];
@@ -33,11 +38,13 @@ Child::Child(const std::string& path, const Script& script) {
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
 
   std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  for (char** e = environ; *e != nullptr; ++e)
+    env.emplace_back(*e);
   env.push_back("SCRIPT_DRAWS=" + script.draws);
   env.push_back("SCRIPT_CLOCK=" + script.clock);
   std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
+  for (std::string& e : env)
+    envp.push_back(e.data());
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
 
@@ -161,6 +168,18 @@ Result run(const std::string& path, const std::string& input, const Script& scri
   child.send(input);
   child.close_input();
   return child.finish(std::chrono::seconds(20), output_cap);
+}
+
+void expect_ends_at_every_byte(const std::string& path, const std::string& input,
+                               const Script& script, std::size_t output_cap) {
+  for (std::size_t length = 0; length <= input.size(); ++length) {
+    const std::string prefix = input.substr(0, length);
+    const Result result = run(path, prefix, script, output_cap);
+    EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out && !result.output_capped)
+        << path << " on input \"" << prefix << "\": exited " << result.exited << ", status "
+        << result.status << ", timed out " << result.timed_out << ", output "
+        << result.output.size() << " bytes";
+  }
 }
 
 std::vector<std::string> tab_fields(const std::string& text) {

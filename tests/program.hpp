@@ -59,6 +59,12 @@ class Child {
 Result run(const std::string& path, const std::string& input, const Script& script = {},
            std::size_t output_cap = 64 << 20);
 
+// Runs the program on every beginning of the input (from none of it to all of
+// it), the input ending there: each run must end by itself with status 0 and
+// write at most `output_cap` bytes.
+void expect_ends_at_every_byte(const std::string& path, const std::string& input,
+                               const Script& script = {}, std::size_t output_cap = 1 << 20);
+
 // The values of a series line: the texts between the tabs, from `from` on.
 std::vector<std::string> tab_fields(const std::string& text);
 

@@ -27,7 +27,8 @@ std::vector<long long> parse(const char* name, const char* fallback) {
     const std::size_t colon = item.find(':', 1);
     const long long first = std::stoll(item.substr(0, colon));
     const long long last = colon == std::string::npos ? first : std::stoll(item.substr(colon + 1));
-    for (long long v = first; v <= last; ++v) values.push_back(v);
+    for (long long v = first; v <= last; ++v)
+      values.push_back(v);
     at = comma + 1;
   }
   return values;
