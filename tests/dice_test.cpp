@@ -1,0 +1,135 @@
+// The die series: dice_scaled (ceil of the scaled draw) and dice_modulo (r % 6 + 1).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tests/program.hpp"
+
+namespace {
+
+using testing_support::run;
+using testing_support::Script;
+using testing_support::scripted;
+
+const std::string intro =
+    "\n\nDas Programm ermittelt Zufallszahlen zwischen 1 und 6 (z.B. Wuerfelexperiment)";
+const std::string count_prompt = "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: ";
+const std::string question =
+    "\n\nWollen Sie einen weiteren Versuch durchfuehren?\t(J)a oder (N)ein?";
+
+// One pass as it is written: intro, prompt, the series line and the question.
+std::string pass(const std::string& series_line) {
+  return intro + count_prompt + series_line + question;
+}
+
+struct Series {
+  std::vector<std::string> values;
+  std::string figure;
+};
+
+// The series line of the first pass: the values between the tabs and the figure behind them.
+Series first_series(const std::string& output) {
+  const std::size_t begin = output.find(count_prompt) + count_prompt.size();
+  const std::string line = output.substr(begin, output.find(question, begin) - begin);
+  Series series;
+  series.values = testing_support::tab_fields(line);
+  series.figure = line.substr(line.rfind('\t') + 1);
+  return series;
+}
+
+Series all_draw_values(const std::string& program) {
+  const auto result = run(scripted(program), "32768\nn\n\n", Script{"0:32767"});
+  EXPECT_EQ(result.status, 0);
+  Series series = first_series(result.output);
+  EXPECT_EQ(series.values.size(), 32768u);
+  return series;
+}
+
+TEST(DiceScaled, EveryDrawValueGivesTheSmallestFaceAtOrAbove6rOver32767) {
+  const Series series = all_draw_values("dice_scaled");
+  std::map<std::string, int> count;
+  for (int r = 0; r < 32768; ++r) {
+    const int face = (6 * r + 32766) / 32767;  // ceil(6r / 32767), exactly
+    ASSERT_EQ(series.values[r], std::to_string(face)) << "draw value " << r;
+    ++count[series.values[r]];
+  }
+  const std::map<std::string, int> expected = {{"0", 1},    {"1", 5461}, {"2", 5461}, {"3", 5461},
+                                               {"4", 5461}, {"5", 5461}, {"6", 5462}};
+  EXPECT_EQ(count, expected);
+  EXPECT_EQ(series.figure, "0.166656");  // 5461 / 32768: the throw 0 is not a 1
+}
+
+TEST(DiceModulo, EveryDrawValueGivesItsRemainderPlusOne) {
+  const Series series = all_draw_values("dice_modulo");
+  std::map<std::string, int> count;
+  for (const std::string& value : series.values)
+    ++count[value];
+  const std::map<std::string, int> expected = {{"1", 5462}, {"2", 5462}, {"3", 5461},
+                                               {"4", 5461}, {"5", 5461}, {"6", 5461}};
+  EXPECT_EQ(count, expected);
+  EXPECT_EQ(series.values[0], "1");
+  EXPECT_EQ(series.values[32767], "2");
+  EXPECT_EQ(series.figure, "0.166687");  // 5462 / 32768
+}
+
+struct Transcript {
+  const char* name;
+  const char* program;
+  const char* draws;
+  const char* typed;
+  std::string written;
+};
+
+TEST(DieSeries, Transcripts) {
+  const Transcript cases[] = {
+      {"modulo example", "dice_modulo", "0,1,5,6", "4\nn\n\n", pass("1\t2\t6\t1\t0.5")},
+      {"scaled example", "dice_scaled", "0,5461,5462,32767", "4\nn\n\n", pass("0\t1\t2\t6\t0.25")},
+      {"scaled thirds", "dice_scaled", "16383,1,32767", "3\nn\n\n", pass("3\t1\t6\t0.333333")},
+      {"edges of faces", "dice_scaled", "5461,5462,16383,16384", "4\nn\n\n",
+       pass("1\t2\t3\t4\t0.25")},
+      {"count 0", "dice_scaled", "0", "0\nn\n\n", pass("-NaN")},
+      {"negative count", "dice_modulo", "0", "-5\nn\n\n", pass("-0")},
+      {"count 1, a one", "dice_modulo", "6", "1\nn\n\n", pass("1\t1")},
+      {"count 1, no one", "dice_scaled", "0", "1\nn\n\n", pass("0\t0")},
+      {"answer j", "dice_modulo", "0", "1\nj\n2\nn\n\n", pass("1\t1") + pass("1\t1\t1")},
+      {"answer J", "dice_modulo", "1", "1\nJ\n0\nN\n\n", pass("2\t0") + pass("-NaN")},
+      {"answer Nein", "dice_modulo", "0", "1\nNein\n", pass("1\t1")},
+      // The a of ja fails the next count read: the pass draws the previous
+      // count again, its answer read fails, and the run ends.
+      {"answer ja", "dice_modulo", "0,1", "2\nja\n", pass("1\t2\t0.5") + pass("1\t2\t0.5")},
+      // No count was ever read: it counts as 0, and the failed answer ends the run.
+      {"no number", "dice_modulo", "0", "abc\n", pass("-NaN")},
+      {"no input", "dice_scaled", "0", "", pass("-NaN")},
+  };
+  for (const Transcript& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = run(scripted(c.program), c.typed, Script{c.draws});
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, c.written);
+  }
+}
+
+TEST(DieSeries, EveryPassSeedsFromTheClock) {
+  // Two passes in the same second draw the same throws; in the next second others.
+  const std::string typed = "5\nj\n5\nn\n\n";
+  const auto same = run(scripted("dice_modulo"), typed, Script{"0,1,2,3,4", "1000,1000"});
+  const auto next = run(scripted("dice_modulo"), typed, Script{"0,1,2,3,4", "1000,1001"});
+  const std::string second_pass = "\t(J)a oder (N)ein?" + intro;
+  const auto series_of_pass = [&](const std::string& output, int pass) {
+    return first_series(pass == 1 ? output : output.substr(output.find(second_pass))).values;
+  };
+  EXPECT_EQ(series_of_pass(same.output, 1), series_of_pass(same.output, 2));
+  EXPECT_NE(series_of_pass(next.output, 1), series_of_pass(next.output, 2));
+}
+
+TEST(DieSeries, TheCountOfOnesStopsAt2To24) {
+  // Twenty million ones: the float count stays at 16777216, so the figure is
+  // 16777216 / 20000000 and not 1.
+  const auto result = run(scripted("dice_modulo"), "20000000\nn\n\n", Script{"0"}, 128 << 20);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.output.ends_with("\t1\t1\t0.838861" + question));
+}
+
+}  // namespace
