@@ -56,20 +56,14 @@ Output::Output(int fd) : fd_(fd), terminal_(::isatty(fd) == 1) {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-void Output::put(const char* bytes, std::size_t count) {
-  if (refused_) return;
-  if (count > buffer_.size() - used_) flush();
-  if (count > buffer_.size()) {
-    for (std::size_t i = 0; i < count; i += buffer_.size()) {
-      const std::size_t part = std::min(buffer_.size(), count - i);
-      std::memcpy(buffer_.data(), bytes + i, part);
-      used_ = part;
-      flush();
-    }
-    return;
+void Output::put_long(const char* bytes, std::size_t count) {
+  flush();
+  for (std::size_t i = 0; i < count; i += buffer_.size()) {
+    const std::size_t part = std::min(buffer_.size(), count - i);
+    std::memcpy(buffer_.data(), bytes + i, part);
+    used_ = part;
+    flush();
   }
-  std::memcpy(buffer_.data() + used_, bytes, count);
-  used_ += count;
 }
 
 void Output::flush() {
@@ -85,26 +79,6 @@ void Output::flush() {
     }
   }
   used_ = 0;
-}
-
-Output& Output::operator<<(const char* text) {
-  put(text, std::strlen(text));
-  written();
-  return *this;
-}
-
-Output& Output::operator<<(std::int32_t value) {
-  char text[number_text_size];
-  put(text, static_cast<std::size_t>(int_text(value, text) - text));
-  written();
-  return *this;
-}
-
-Output& Output::operator<<(float value) {
-  char text[number_text_size];
-  put(text, static_cast<std::size_t>(float_text(value, text) - text));
-  written();
-  return *this;
 }
 
 bool Input::begin() {

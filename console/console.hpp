@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+
+#include "console/number_text.hpp"
 
 namespace console {
 
@@ -34,13 +37,49 @@ class Output {
   Output& operator=(const Output&) = delete;
   ~Output() { flush(); }
 
-  Output& operator<<(const char* text);
-  Output& operator<<(std::int32_t value);
-  Output& operator<<(float value);
+  // The writes are inline, since a series makes them once a value: a text is
+  // copied into the buffer, a number is written right into it.
+  Output& operator<<(const char* text) {
+    const std::size_t count = std::strlen(text);
+    if (count <= buffer_.size() - used_) {
+      std::memcpy(buffer_.data() + used_, text, count);
+      used_ += count;
+    } else {
+      put_long(text, count);
+    }
+    written();
+    return *this;
+  }
+  // The first `count` bytes of a short array. The whole array is copied, one
+  // move of a fixed size, and only `count` bytes of it are kept.
+  template <std::size_t size>
+  Output& write(const char (&bytes)[size], std::size_t count) {
+    if (buffer_.size() - used_ < size) flush();
+    std::memcpy(buffer_.data() + used_, bytes, size);
+    used_ += count;
+    written();
+    return *this;
+  }
+  Output& operator<<(std::int32_t value) {
+    used_ = static_cast<std::size_t>(int_text(value, room()) - buffer_.data());
+    written();
+    return *this;
+  }
+  Output& operator<<(float value) {
+    used_ = static_cast<std::size_t>(float_text(value, room()) - buffer_.data());
+    written();
+    return *this;
+  }
   void flush();
 
  private:
-  void put(const char* bytes, std::size_t count);
+  // Where the next number text goes, with room for the longest one.
+  char* room() {
+    if (buffer_.size() - used_ < number_text_size) flush();
+    return buffer_.data() + used_;
+  }
+  // Bytes that do not fit in what is left of the buffer.
+  void put_long(const char* bytes, std::size_t count);
   void written() {
     if (terminal_) flush();
   }

@@ -7,7 +7,7 @@
 namespace console {
 
 // Longest texts: "-2147483648" and "-1.17549e-38"; both fit.
-inline constexpr int number_text_size = 24;
+inline constexpr int number_text_size = 16;
 
 // Write the text into `out` and return the end of what was written.
 char* int_text(std::int32_t value, char* out);

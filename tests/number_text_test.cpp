@@ -55,6 +55,13 @@ TEST(FloatWrite, GeneralNotationWithSixDigits) {
       {1.0f / zero, "Infinity"},
       {-1.0f / zero, "-Infinity"},
       {-2147483648.0f, "-2.14748e+09"},
+      // Where whole numbers below 10^6 are written as their digits, and where not.
+      {-1.0f, "-1"},
+      {-999999.0f, "-999999"},
+      {-1000000.0f, "-1e+06"},
+      {999999.9375f, "1e+06"},
+      {999998.5f, "999998"},  // halfway: to even
+      {-6.5f, "-6.5"},
   };
   for (const FloatCase& c : cases) {
     EXPECT_EQ(text_of(c.value), c.text) << "bits " << std::bit_cast<std::uint32_t>(c.value);

@@ -3,7 +3,8 @@
 //   SCRIPT_DRAWS  draw values, single ("5461") or as ranges ("0:32767"),
 //                 separated by commas; after the last they start over.
 //   SCRIPT_CLOCK  the seconds that time() returns, one a call; the last repeats.
-// Every srand rewinds the draws, and a draw is (scripted value + seed) % 32768:
+// Every srand rewinds the draws, and a draw is (scripted value + seed) mod 32768,
+// 0 to 32767 like every draw of the random source, a negative value included:
 // two seedings in the same second draw the same values, seedings in different
 // seconds draw different ones, and a clock of 0 draws the script as it stands.
 #include <cstdlib>
@@ -58,7 +59,8 @@ int rand() {
   Script& s = script();
   const long long value = s.draws[s.next_draw];
   s.next_draw = (s.next_draw + 1) % s.draws.size();
-  return static_cast<int>((value + s.seed) % (rand_max + 1));
+  const long long draw = (value + s.seed) % (rand_max + 1);
+  return static_cast<int>(draw < 0 ? draw + rand_max + 1 : draw);
 }
 
 std::time_t time(std::time_t* t) {
