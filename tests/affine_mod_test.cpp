@@ -45,6 +45,7 @@ TEST(AffineMod, WritesTheSequenceBehindThePrompts) {
       {"2 1 0 2147483647 -2147483648", "-1\t-1\t"},
       // A modulus of 0 leaves no remainder: no value, then the closing pause.
       {"5 3 4 0 2", ""},
+      {"2147483647 3 4 0 2", ""},
       {"1 3 4 7 2", "3\t"},
       {"0 3 4 7 2", ""},
       {"-4 3 4 7 2", ""},
