@@ -13,39 +13,15 @@
 //   label()             written in front of that figure (optional)
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <type_traits>
 
 #include "console/console.hpp"
-#include "console/number_text.hpp"
 #include "console/random.hpp"
+#include "console/series.hpp"
 
 namespace console {
 
 enum class Question { one_line_feed, two_line_feeds };
-
-// What a draw value gives in the current pass: the value and its text in the
-// series line, the tab included.
-template <class Value>
-struct Drawn {
-  Value magic;
-  std::uint8_t length;  // of the text; 0 while the draw value has not come up
-  char text[number_text_size + 1];
-};
-
-template <class Value>
-void make_drawn(Value magic, Drawn<Value>& drawn) {
-  char* end;
-  if constexpr (std::is_same_v<Value, float>) {
-    end = float_text(magic, drawn.text);
-  } else {
-    end = int_text(magic, drawn.text);
-  }
-  *end++ = '\t';
-  drawn.magic = magic;
-  drawn.length = static_cast<std::uint8_t>(end - drawn.text);
-}
 
 template <class Member>
 int draw_pass(Member& member) {
@@ -56,9 +32,6 @@ int draw_pass(Member& member) {
   // A variable that no read has set holds 0.
   std::int32_t ende = 0;
   char antwort = 0;
-  // A long series draws the same draw values again and again: each one's value
-  // and text are made at its first draw in the pass and looked up after that.
-  static std::array<Drawn<Value>, rand_max + 1> drawn;
   for (;;) {
     float summe = 0;
     seed_from_clock();
@@ -68,16 +41,11 @@ int draw_pass(Member& member) {
     cin >> ende;
     if constexpr (requires { member.ask_after_count(); }) member.ask_after_count();
 
-    for (Drawn<Value>& d : drawn)
-      d.length = 0;
-    // The counter is wider than the count, so that a count of 2147483647 ends too.
-    for (std::int64_t versuch = 1; versuch <= ende; ++versuch) {
-      const int r = rand();
-      Drawn<Value>& d = drawn[static_cast<std::size_t>(r)];
-      if (d.length == 0) make_drawn(member.draw(r), d);
-      if constexpr (has_summary) member.tally(summe, d.magic);
-      cout.write(d.text, d.length);
-    }
+    draw_series(
+        ende, [&](int r) { return member.draw(r); },
+        [&](Value magic) {
+          if constexpr (has_summary) member.tally(summe, magic);
+        });
     if constexpr (has_summary) {
       if constexpr (requires { member.label(); }) member.label();
       // The count goes in exactly; the quotient is rounded to float once.

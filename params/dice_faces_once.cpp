@@ -6,9 +6,9 @@
 
 #include "console/console.hpp"
 #include "console/random.hpp"
+#include "console/series.hpp"
 
 int main() {
-  float magic;
   // A value that no read has set is 0.
   std::int32_t ende = 0;
   std::int32_t augenzahl = 0;
@@ -22,14 +22,13 @@ int main() {
   console::cout << "\n\nGeben Sie die Augenzahl des Wuerfels ein: ";
   console::cin >> augenzahl;
 
-  // The counter is wider than the count, so that a count of 2147483647 ends too.
-  for (std::int64_t versuch = 1; versuch <= ende; ++versuch) {
-    magic = static_cast<float>(console::rand());
+  console::draw_series(ende, [&](int r) {
+    float magic = static_cast<float>(r);
     // The quotient stays in double; the product is rounded to float.
     magic = static_cast<float>(static_cast<double>(magic) / 32767.0 * augenzahl);
     magic = static_cast<float>(std::ceil(static_cast<double>(magic)));
-    console::cout << magic << "\t";
-  }
+    return magic;
+  });
 
   console::closing_pause();
   return 0;
