@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "tests/draw_series.hpp"
 #include "tests/program.hpp"
 
 namespace {
@@ -14,40 +15,23 @@ using testing_support::scripted;
 
 const std::string intro =
     "\n\nDas Programm ermittelt Zufallszahlen zwischen 1 und 6 (z.B. Wuerfelexperiment)";
-const std::string count_prompt = "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: ";
-const std::string question =
-    "\n\nWollen Sie einen weiteren Versuch durchfuehren?\t(J)a oder (N)ein?";
+using draw_series::count_prompt;
+const std::string& question = draw_series::question_two;
 
 // One pass as it is written: intro, prompt, the series line and the question.
 std::string pass(const std::string& series_line) {
   return intro + count_prompt + series_line + question;
 }
 
-struct Series {
-  std::vector<std::string> values;
-  std::string figure;
-};
-
-// The series line of the first pass: the values between the tabs and the figure behind them.
-Series first_series(const std::string& output) {
-  const std::size_t begin = output.find(count_prompt) + count_prompt.size();
-  const std::string line = output.substr(begin, output.find(question, begin) - begin);
-  Series series;
-  series.values = testing_support::tab_fields(line);
-  series.figure = line.substr(line.rfind('\t') + 1);
-  return series;
-}
-
-Series all_draw_values(const std::string& program) {
-  const auto result = run(scripted(program), "32768\nn\n\n", Script{"0:32767"});
-  EXPECT_EQ(result.status, 0);
-  Series series = first_series(result.output);
-  EXPECT_EQ(series.values.size(), 32768u);
-  return series;
+// All 32768 draw values once each, in their order.
+draw_series::Line all_draw_values(const std::string& program) {
+  draw_series::Line line = draw_series::all_draws(program, intro + count_prompt);
+  EXPECT_EQ(line.values.size(), 32768u);
+  return line;
 }
 
 TEST(DiceScaled, EveryDrawValueGivesTheSmallestFaceAtOrAbove6rOver32767) {
-  const Series series = all_draw_values("dice_scaled");
+  const draw_series::Line series = all_draw_values("dice_scaled");
   std::map<std::string, int> count;
   for (int r = 0; r < 32768; ++r) {
     const int face = (6 * r + 32766) / 32767;  // ceil(6r / 32767), exactly
@@ -61,7 +45,7 @@ TEST(DiceScaled, EveryDrawValueGivesTheSmallestFaceAtOrAbove6rOver32767) {
 }
 
 TEST(DiceModulo, EveryDrawValueGivesItsRemainderPlusOne) {
-  const Series series = all_draw_values("dice_modulo");
+  const draw_series::Line series = all_draw_values("dice_modulo");
   std::map<std::string, int> count;
   for (const std::string& value : series.values)
     ++count[value];
@@ -116,9 +100,10 @@ TEST(DieSeries, EveryPassSeedsFromTheClock) {
   const std::string typed = "5\nj\n5\nn\n\n";
   const auto same = run(scripted("dice_modulo"), typed, Script{"0,1,2,3,4", "1000,1000"});
   const auto next = run(scripted("dice_modulo"), typed, Script{"0,1,2,3,4", "1000,1001"});
-  const std::string second_pass = "\t(J)a oder (N)ein?" + intro;
   const auto series_of_pass = [&](const std::string& output, int pass) {
-    return first_series(pass == 1 ? output : output.substr(output.find(second_pass))).values;
+    const std::size_t second = output.find(question + intro) + question.size();
+    return draw_series::first_line(pass == 1 ? output : output.substr(second), intro + count_prompt)
+        .values;
   };
   EXPECT_EQ(series_of_pass(same.output, 1), series_of_pass(same.output, 2));
   EXPECT_NE(series_of_pass(next.output, 1), series_of_pass(next.output, 2));

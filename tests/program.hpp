@@ -65,7 +65,7 @@ Result run(const std::string& path, const std::string& input, const Script& scri
 void expect_ends_at_every_byte(const std::string& path, const std::string& input,
                                const Script& script = {}, std::size_t output_cap = 1 << 20);
 
-// The values of a series line: the texts between the tabs, from `from` on.
+// The texts in front of each tab.
 std::vector<std::string> tab_fields(const std::string& text);
 
 }  // namespace testing_support
