@@ -10,6 +10,10 @@
 
 #include "console/number_text.hpp"
 
+#ifdef CONSOLE_FUZZ
+#include <new>
+#endif
+
 namespace console {
 
 namespace {
@@ -37,6 +41,10 @@ float nearest_float(double value) {
   return static_cast<float>(value);
 }
 
+#ifdef CONSOLE_FUZZ
+std::size_t output_left = SIZE_MAX;
+#endif
+
 }  // namespace
 
 int Source::take() {
@@ -57,6 +65,10 @@ Output::Output(int fd) : fd_(fd), terminal_(::isatty(fd) == 1) {
 }
 
 void Output::put(const char* bytes, std::size_t count) {
+#ifdef CONSOLE_FUZZ
+  if (count > output_left) throw OutputCap{};
+  output_left -= count;
+#endif
   if (refused_) return;
   if (count > buffer_.size() - used_) flush();
   if (count > buffer_.size()) {
@@ -232,5 +244,16 @@ void closing_pause() {
 char to_upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+#ifdef CONSOLE_FUZZ
+void restart(int input_fd, int output_fd, std::size_t output_cap) {
+  cin.~Input();
+  cout.~Output();  // writes out what the old output still holds
+  standard_input = Source{input_fd};
+  new (&cout) Output{output_fd};
+  new (&cin) Input{standard_input, cout};
+  output_left = output_cap;
+}
+#endif
 
 }  // namespace console
