@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,6 +42,19 @@ float nearest_float(double value) {
   return static_cast<float>(value);
 }
 
+// A descriptor set not to block (by whoever started the program) has no
+// byte ready, or no room: that is no end, the program waits for it.
+bool would_block() {
+  return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+bool wait_until_ready(int fd, short event) {
+  pollfd ready = {fd, event, 0};
+  while (::poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
 #ifdef CONSOLE_FUZZ
 std::size_t output_left = SIZE_MAX;
 #endif
@@ -54,6 +68,7 @@ int Source::take() {
     const ssize_t n = ::read(fd_, &byte, 1);
     if (n == 1) return byte;
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && would_block() && wait_until_ready(fd_, POLLIN)) continue;
     ended_ = true;  // end of input, or standard input unusable (closed)
     return end_of_input;
   }
@@ -91,6 +106,8 @@ void Output::flush() {
     if (n > 0) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && would_block() && wait_until_ready(fd_, POLLOUT)) {
       continue;
     } else {
       refused_ = true;  // closed pipe, full disk, closed descriptor: drop from here on
