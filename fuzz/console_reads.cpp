@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "fuzz/memory_file.hpp"
+#include "tests/memory_file.hpp"
 
 namespace {
 
@@ -175,8 +175,8 @@ struct Variables {
   std::abort();
 }
 
-fuzzing::MemoryFile input_file;
-fuzzing::MemoryFile output_file;
+testing_support::MemoryFile input_file;
+testing_support::MemoryFile output_file;
 
 }  // namespace
 
@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t line_end = std::min(bytes.find('\n'), bytes.size());
   const std::string_view operations = bytes.substr(0, line_end);
   const std::string_view input = bytes.substr(std::min(line_end + 1, size));
-  input_file.fill(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+  input_file.fill(input);
   output_file.clear();
   console::restart(input_file.fd(), output_file.fd(), SIZE_MAX);
 

@@ -18,7 +18,7 @@
 #include "console/console.hpp"
 #include "console/number_text.hpp"
 #include "fuzz/draws.hpp"
-#include "fuzz/memory_file.hpp"
+#include "tests/memory_file.hpp"
 #include "tests/program_table.hpp"
 
 int FUZZ_PROGRAM_MAIN();
@@ -28,8 +28,8 @@ namespace {
 constexpr std::size_t text_per_input_byte = 1024;
 
 const testing_support::ProgramEntry* program = nullptr;
-fuzzing::MemoryFile input_file;
-fuzzing::MemoryFile output_file;
+testing_support::MemoryFile input_file;
+testing_support::MemoryFile output_file;
 
 [[noreturn]] void broken(const char* what, const std::string& output) {
   std::fprintf(stderr, "%s: %s (%zu bytes written)\n", FUZZ_PROGRAM_NAME, what, output.size());

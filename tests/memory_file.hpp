@@ -1,4 +1,4 @@
-// A file in memory (memfd) for standard input or output of a fuzz run.
+// A file in memory (memfd), for a standard stream of a program under test.
 #pragma once
 
 #include <sys/mman.h>
@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
-namespace fuzzing {
+namespace testing_support {
 
 class MemoryFile {
  public:
-  MemoryFile() : fd_(memfd_create("fuzz", 0)) {
+  MemoryFile() : fd_(memfd_create("memory_file", MFD_CLOEXEC)) {
     if (fd_ < 0) std::abort();
   }
   MemoryFile(const MemoryFile&) = delete;
@@ -33,6 +34,9 @@ class MemoryFile {
     }
     lseek(fd_, 0, SEEK_SET);
   }
+  void fill(std::string_view bytes) {
+    fill(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  }
   void clear() { fill(nullptr, 0); }
 
   // How far reads have come.
@@ -50,4 +54,4 @@ class MemoryFile {
   int fd_;
 };
 
-}  // namespace fuzzing
+}  // namespace testing_support
