@@ -8,8 +8,10 @@ namespace testing_support {
 
 struct ProgramEntry {
   const char* name;
-  const char* first_text;  // what the program writes first, before any read
-  const char* sample;      // an input that runs a short dialogue to its end
+  // What the program writes before its first read, when its first draw is 0
+  // (as in the scripted twin with its default script, and in the fuzz targets).
+  const char* first_text;
+  const char* sample;  // an input that runs a short dialogue to its end
 };
 
 inline constexpr const char* dice_intro =
