@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,10 @@
 #include <limits>
 
 #include "console/number_text.hpp"
+
+#ifdef CONSOLE_FUZZ
+#include <new>
+#endif
 
 namespace console {
 
@@ -37,6 +42,23 @@ float nearest_float(double value) {
   return static_cast<float>(value);
 }
 
+// A descriptor set not to block (by whoever started the program) has no
+// byte ready, or no room: that is no end, the program waits for it.
+bool would_block() {
+  return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+bool wait_until_ready(int fd, short event) {
+  pollfd ready = {fd, event, 0};
+  while (::poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+#ifdef CONSOLE_FUZZ
+std::size_t output_left = SIZE_MAX;
+#endif
+
 }  // namespace
 
 int Source::take() {
@@ -46,6 +68,7 @@ int Source::take() {
     const ssize_t n = ::read(fd_, &byte, 1);
     if (n == 1) return byte;
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && would_block() && wait_until_ready(fd_, POLLIN)) continue;
     ended_ = true;  // end of input, or standard input unusable (closed)
     return end_of_input;
   }
@@ -67,12 +90,21 @@ void Output::put_long(const char* bytes, std::size_t count) {
 }
 
 void Output::flush() {
+#ifdef CONSOLE_FUZZ
+  if (used_ > output_left) {
+    used_ = 0;
+    throw OutputCap{};
+  }
+  output_left -= used_;
+#endif
   std::size_t done = 0;
   while (done < used_ && !refused_) {
     const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && would_block() && wait_until_ready(fd_, POLLOUT)) {
       continue;
     } else {
       refused_ = true;  // closed pipe, full disk, closed descriptor: drop from here on
@@ -206,5 +238,16 @@ void closing_pause() {
 char to_upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+#ifdef CONSOLE_FUZZ
+void restart(int input_fd, int output_fd, std::size_t output_cap) {
+  cin.~Input();
+  cout.~Output();  // writes out what the old output still holds
+  standard_input = Source{input_fd};
+  new (&cout) Output{output_fd};
+  new (&cin) Input{standard_input, cout};
+  output_left = output_cap;
+}
+#endif
 
 }  // namespace console

@@ -133,4 +133,13 @@ void closing_pause();
 // 'a' to 'z' become 'A' to 'Z'; every other byte stays as it is.
 char to_upper(char c);
 
+#ifdef CONSOLE_FUZZ
+// Fuzz builds only, to run a program's main again and again in one process:
+// `restart` gives `cout`, `cin` and `getchar` fresh state on new descriptors,
+// and from then on a write that takes the output past `output_cap` bytes
+// throws OutputCap instead.
+struct OutputCap {};
+void restart(int input_fd, int output_fd, std::size_t output_cap);
+#endif
+
 }  // namespace console

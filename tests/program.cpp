@@ -51,6 +51,8 @@ Child::Child(const std::string& path, const Script& script) {
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
   if (pid_ == 0) {
+    // The test ignores SIGPIPE; the program starts as from a shell, without that.
+    std::signal(SIGPIPE, SIG_DFL);
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     execve(path.c_str(), argv, envp.data());

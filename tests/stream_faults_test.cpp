@@ -1,0 +1,320 @@
+// Every program against faults of its standard streams: output into a pipe
+// whose reader has gone, output to a full disk, input closed, input of random
+// binary bytes, and a number of a million digits. Each must end by itself
+// with status 0; none may be killed by SIGPIPE.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "tests/memory_file.hpp"
+#include "tests/program.hpp"
+#include "tests/program_table.hpp"
+
+namespace testing_support {
+void PrintTo(const ProgramEntry& entry, std::ostream* out) {
+  *out << entry.name;
+}
+}  // namespace testing_support
+
+namespace {
+
+using testing_support::MemoryFile;
+using testing_support::ProgramEntry;
+using testing_support::scripted;
+using testing_support::shipped;
+
+constexpr auto time_limit = std::chrono::seconds(20);
+
+struct Ending {
+  bool exited = false;
+  int status = -1;  // the exit status, or the signal that killed it
+  bool timed_out = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const Ending& e) {
+  if (e.timed_out) return out << "still running after the time limit";
+  return out << (e.exited ? "exit status " : "killed by signal ") << e.status;
+}
+
+bool ended_well(const Ending& e) {
+  return e.exited && e.status == 0;
+}
+
+// Starts the program with these descriptors as standard input and output;
+// -1 leaves that stream closed.
+pid_t start(const std::string& path, int input, int output) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // As from a shell: the test ignores SIGPIPE, the program must not inherit that.
+    signal(SIGPIPE, SIG_DFL);
+    if (input < 0) close(STDIN_FILENO);
+    if (input >= 0) dup2(input, STDIN_FILENO);
+    if (output < 0) close(STDOUT_FILENO);
+    if (output >= 0) dup2(output, STDOUT_FILENO);
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+Ending wait_for(pid_t pid) {
+  Ending e;
+  const auto until = std::chrono::steady_clock::now() + time_limit;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      e.timed_out = true;
+      return e;
+    }
+    usleep(1000);
+  }
+  e.exited = WIFEXITED(status);
+  e.status = e.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  return e;
+}
+
+Ending run(const std::string& path, int input, int output) {
+  return wait_for(start(path, input, output));
+}
+
+// Waits until the program sleeps (it waits for input or for room to write)
+// or has ended.
+void wait_until_still(pid_t pid) {
+  const auto until = std::chrono::steady_clock::now() + time_limit;
+  while (std::chrono::steady_clock::now() < until) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), {});
+    const std::size_t name_end = stat.rfind(')');
+    if (name_end == std::string::npos || name_end + 2 >= stat.size()) return;
+    const char state = stat[name_end + 2];
+    if (state == 'S' || state == 'Z') return;
+    usleep(1000);
+  }
+}
+
+// What the scripted program writes on its sample, as a file.
+std::string sample_output(const ProgramEntry& program) {
+  MemoryFile input;
+  input.fill(program.sample);
+  MemoryFile output;
+  EXPECT_TRUE(ended_well(run(scripted(program.name), input.fd(), output.fd())));
+  return output.contents();
+}
+
+// A pipe whose ends the programs do not inherit, apart from the one they get.
+struct Pipe {
+  int read_end = -1;
+  int write_end = -1;
+  Pipe() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    read_end = fds[0];
+    write_end = fds[1];
+  }
+  ~Pipe() {
+    close_read();
+    close_write();
+  }
+  void close_read() {
+    if (read_end >= 0) close(read_end);
+    read_end = -1;
+  }
+  void close_write() {
+    if (write_end >= 0) close(write_end);
+    write_end = -1;
+  }
+};
+
+class StreamFaults : public testing::TestWithParam<ProgramEntry> {
+ protected:
+  const ProgramEntry& program() const { return GetParam(); }
+  std::string path() const { return shipped(program().name); }
+};
+
+TEST_P(StreamFaults, ReaderGoneBeforeTheStart) {
+  MemoryFile input;
+  input.fill(program().sample);
+  Pipe output;
+  output.close_read();
+  const Ending e = run(path(), input.fd(), output.write_end);
+  EXPECT_TRUE(ended_well(e)) << e;
+}
+
+TEST_P(StreamFaults, ReaderGoneAfterTheFirstText) {
+  Pipe input;
+  Pipe output;
+  const pid_t pid = start(path(), input.read_end, output.write_end);
+  input.close_read();
+  output.close_write();
+  // The first text goes out before the first read waits for input. (With
+  // other draws than 0 it may be longer, never shorter.)
+  const std::size_t first_size = std::string_view(program().first_text).size();
+  std::string received;
+  pollfd ready = {output.read_end, POLLIN, 0};
+  while (received.size() < first_size && poll(&ready, 1, 20000) == 1) {
+    char buffer[4096];
+    const ssize_t n = read(output.read_end, buffer, sizeof buffer);
+    if (n <= 0) break;
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  output.close_read();
+  const std::string sample = program().sample;
+  EXPECT_EQ(write(input.write_end, sample.data(), sample.size()),
+            static_cast<ssize_t>(sample.size()));
+  input.close_write();
+  const Ending e = wait_for(pid);
+  EXPECT_GE(received.size(), first_size) << received;
+  EXPECT_TRUE(ended_well(e)) << e;
+}
+
+TEST_P(StreamFaults, FullDisk) {
+  MemoryFile input;
+  input.fill(program().sample);
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  const Ending e = run(path(), input.fd(), full);
+  close(full);
+  EXPECT_TRUE(ended_well(e)) << e;
+}
+
+TEST_P(StreamFaults, OutputClosed) {
+  MemoryFile input;
+  input.fill(program().sample);
+  const Ending e = run(path(), input.fd(), -1);
+  EXPECT_TRUE(ended_well(e)) << e;
+}
+
+// Standard output set not to block, and full when the program starts: each
+// write must wait for room, and nothing may be lost.
+TEST_P(StreamFaults, OutputThatDoesNotBlock) {
+  MemoryFile input;
+  input.fill(program().sample);
+  Pipe output;
+  fcntl(output.write_end, F_SETFL, O_NONBLOCK);
+  const std::string filler(4096, '#');
+  std::size_t filled = 0;
+  for (ssize_t n; (n = write(output.write_end, filler.data(), filler.size())) > 0;)
+    filled += static_cast<std::size_t>(n);
+  const pid_t pid = start(scripted(program().name), input.fd(), output.write_end);
+  output.close_write();
+  wait_until_still(pid);
+  std::string received;
+  char buffer[4096];
+  for (ssize_t n; (n = read(output.read_end, buffer, sizeof buffer)) > 0;)
+    received.append(buffer, static_cast<std::size_t>(n));
+  const Ending e = wait_for(pid);
+  EXPECT_TRUE(ended_well(e)) << e;
+  ASSERT_GE(received.size(), filled);
+  EXPECT_EQ(received.substr(filled), sample_output(program()));
+}
+
+// Standard input set not to block, and empty when the program starts: a read
+// must wait for the bytes, not take the empty pipe for the end of input.
+TEST_P(StreamFaults, InputThatDoesNotBlock) {
+  Pipe input;
+  fcntl(input.read_end, F_SETFL, O_NONBLOCK);
+  MemoryFile output;
+  const pid_t pid = start(scripted(program().name), input.read_end, output.fd());
+  input.close_read();
+  wait_until_still(pid);
+  const std::string sample = program().sample;
+  EXPECT_EQ(write(input.write_end, sample.data(), sample.size()),
+            static_cast<ssize_t>(sample.size()));
+  input.close_write();
+  const Ending e = wait_for(pid);
+  EXPECT_TRUE(ended_well(e)) << e;
+  EXPECT_EQ(output.contents(), sample_output(program()));
+}
+
+TEST_P(StreamFaults, InputClosedIsTheEndOfInput) {
+  MemoryFile output;
+  const Ending e = run(path(), -1, output.fd());
+  EXPECT_TRUE(ended_well(e)) << e;
+
+  // With the same draws, it writes what it writes on empty input.
+  MemoryFile closed_output;
+  EXPECT_TRUE(ended_well(run(scripted(program().name), -1, closed_output.fd())));
+  EXPECT_TRUE(closed_output.contents().starts_with(program().first_text));
+  MemoryFile empty;
+  MemoryFile empty_output;
+  EXPECT_TRUE(ended_well(run(scripted(program().name), empty.fd(), empty_output.fd())));
+  EXPECT_EQ(closed_output.contents(), empty_output.contents());
+}
+
+TEST_P(StreamFaults, RandomBinaryInput) {
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    std::mt19937 engine(seed);
+    std::string bytes(1 << 16, '\0');
+    for (char& byte : bytes)
+      byte = static_cast<char>(engine() & 0xff);
+    const testing_support::Result result = testing_support::run(path(), bytes);
+    EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out && !result.output_capped)
+        << "seed " << seed << ": exited " << result.exited << ", status " << result.status
+        << ", timed out " << result.timed_out << ", output " << result.output.size() << " bytes";
+  }
+}
+
+// A number of a million digits counts modulo 2^32: it does what the number 3
+// does. Its last 32 digits are 3 modulo 2^32 (10^32 is a multiple of 2^32,
+// so the digits in front of them do not count), its last 19 digits are not.
+// It begins with 349 zeros: a float read, which takes at most 349 bytes,
+// reads 0 from them and leaves the rest to the int read that follows.
+TEST_P(StreamFaults, MillionDigitNumber) {
+  const std::string zeros(349, '0');
+  const std::string last_digits = "10000000000000000053019223785475";
+  std::string digits = zeros;
+  std::mt19937 engine(1);
+  while (digits.size() < 1'000'000 - last_digits.size())
+    digits += static_cast<char>('0' + engine() % 10);
+  digits += last_digits;
+  ASSERT_EQ(digits.size(), 1'000'000u);
+
+  MemoryFile long_input;
+  long_input.fill(digits + "\n");
+  MemoryFile output;
+  Ending e = run(path(), long_input.fd(), output.fd());
+  EXPECT_TRUE(ended_well(e)) << e;
+
+  long_input.fill(digits + "\n");
+  MemoryFile long_output;
+  e = run(scripted(program().name), long_input.fd(), long_output.fd());
+  EXPECT_TRUE(ended_well(e)) << e;
+  MemoryFile short_input;
+  short_input.fill(zeros + "3\n");
+  MemoryFile short_output;
+  e = run(scripted(program().name), short_input.fd(), short_output.fd());
+  EXPECT_TRUE(ended_well(e)) << e;
+  EXPECT_EQ(long_output.contents(), short_output.contents());
+}
+
+// The programs that the tests start must meet SIGPIPE at its default, as from
+// a shell, although the tests themselves ignore it.
+TEST(Child, StartsAProgramWithSigpipeAtItsDefault) {
+  testing_support::Child shell("/bin/sh");
+  shell.send("kill -PIPE $$\n");
+  shell.close_input();
+  const testing_support::Result result = shell.finish();
+  EXPECT_FALSE(result.exited);
+  EXPECT_EQ(result.status, -SIGPIPE);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, StreamFaults,
+                         testing::ValuesIn(testing_support::program_table),
+                         [](const testing::TestParamInfo<ProgramEntry>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
