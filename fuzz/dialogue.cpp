@@ -77,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto answers = static_cast<std::size_t>(std::count(input.begin(), input.end(), 'j') +
                                                 std::count(input.begin(), input.end(), 'J'));
   if (fuzzing::seedings() > answers + 1) broken("begins more passes than its answers", output);
-  if (capped) broken("writes more than its input explains", output);
-  if (!long_series && status != 0) broken("ends with a status other than 0", output);
+  if (capped && !program->series_without_draws)
+    broken("writes more than its input explains", output);
+  if (!long_series && !capped && status != 0) broken("ends with a status other than 0", output);
   if (!output.starts_with(program->first_text))
     broken("does not begin with its first text", output);
   return 0;

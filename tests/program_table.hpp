@@ -12,6 +12,9 @@ struct ProgramEntry {
   // (as in the scripted twin with its default script, and in the fuzz targets).
   const char* first_text;
   const char* sample;  // an input that runs a short dialogue to its end
+  // Its series come from a recurrence, not from draws: the fuzz target's
+  // draw budget does not bound them, so its output cap is no finding.
+  bool series_without_draws = false;
 };
 
 inline constexpr const char* raw_intro =
@@ -52,7 +55,7 @@ inline constexpr ProgramEntry program_table[] = {
     {"range_modulo", range_intro, "1\n6\n3\nj\n5\n4\n2\nn\n\n"},
     {"dice_faces_once", count_prompt, "5\n6\n\n\n"},
     {"dice_faces_repeat", count_prompt_of_a_pass, "3\n6\nj\n12\n-6\nn\n\n"},
-    {"affine_mod", count_prompt, "3\n65536\n-9\n-5\n32768\n\n\n"},
+    {"affine_mod", count_prompt, "3\n65536\n-9\n-5\n32768\n\n\n", true},
     {"guess_hint", game_head, "50\n30\n70\n0\nj\n0\nn\n"},
     {"guess_bounds", game_head, "30\n20\n0\nj\n5\n-1\n0\nn\n"},
 };
