@@ -18,7 +18,8 @@ namespace console {
 template <class Value>
 struct Drawn {
   Value magic;
-  std::uint8_t length;  // of the text; 0 while the draw value has not come up
+  std::uint32_t series;  // the series it was made in; 0 for none
+  std::uint8_t length;   // of the text
   char text[number_text_size + 1];
 };
 
@@ -43,13 +44,21 @@ template <class Draw, class Each>
 void draw_series(std::int32_t ende, const Draw& draw, const Each& each) {
   using Value = decltype(draw(0));
   static std::array<Drawn<Value>, rand_max + 1> drawn;
-  for (Drawn<Value>& d : drawn)
-    d.length = 0;
+  // What an earlier series made is stale: its entries carry another number.
+  static std::uint32_t series = 0;
+  if (++series == 0) {
+    for (Drawn<Value>& d : drawn)
+      d.series = 0;
+    series = 1;
+  }
   // The counter is wider than the count, so that a count of 2147483647 ends too.
   for (std::int64_t versuch = 1; versuch <= ende; ++versuch) {
     const int r = rand();
     Drawn<Value>& d = drawn[static_cast<std::size_t>(r)];
-    if (d.length == 0) make_drawn(draw(r), d);
+    if (d.series != series) {
+      make_drawn(draw(r), d);
+      d.series = series;
+    }
     each(d.magic);
     cout.write(d.text, d.length);
   }
