@@ -53,8 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   output_file.clear();
   fuzzing::restart_draws();
   // A drawn value and its tab take at most number_text_size + 1 bytes.
-  const std::size_t cap =
-      text_per_input_byte * (size + 2) + (console::number_text_size + 1) * fuzzing::draw_budget;
+  // A series without draws is cut short at a few values' worth of output instead.
+  const std::size_t cap = program->series_without_draws
+                              ? text_per_input_byte
+                              : text_per_input_byte * (size + 2) +
+                                    (console::number_text_size + 1) * fuzzing::draw_budget;
   console::restart(input_file.fd(), output_file.fd(), cap);
 
   int status = -1;
