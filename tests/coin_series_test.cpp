@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tests/program.hpp"
 #include "tests/draw_series.hpp"
+#include "tests/program.hpp"
 
 namespace {
 

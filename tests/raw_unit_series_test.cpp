@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "tests/program.hpp"
 #include "tests/draw_series.hpp"
+#include "tests/program.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/program.hpp"
 #include "tests/draw_series.hpp"
+#include "tests/program.hpp"
 
 namespace {
 
