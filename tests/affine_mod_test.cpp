@@ -35,7 +35,8 @@ TEST(AffineMod, WritesTheSequenceBehindThePrompts) {
       {"6 3 4 7 2", "3\t6\t1\t0\t4\t2\t"},
       {"6 3 4 -7 2", "3\t6\t1\t0\t4\t2\t"},
       {"10 1 1 10 0", "1\t2\t3\t4\t5\t6\t7\t8\t9\t0\t"},
-      {"3 1 1 10 2147483647", "-8\t-7\t-6\t"},  // the sum wraps
+      {"3\r\n1\r\n1\r\n10\r\n0\r\n", "1\t2\t3\t"},  // typed with CR LF line ends
+      {"3 1 1 10 2147483647", "-8\t-7\t-6\t"},      // the sum wraps
       {"4 0 5 3 9", "2\t2\t2\t2\t"},
       {"3 7 5 1 4", "0\t0\t0\t"},
       {"3 7 5 -1 4", "0\t0\t0\t"},

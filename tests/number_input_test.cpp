@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ios>
 #include <limits>
 #include <string>
 
 #include "console/console.hpp"
+#include "tests/memory_file.hpp"
 
 namespace {
 
@@ -82,6 +84,9 @@ TEST(IntRead, NumberInputRules) {
       {"42\n", 42, State::good, "\n", ""},
       {"  +  42;", 42, State::good, ";", ""},
       {"-\n7\n", -7, State::good, "\n", ""},
+      // Typed with CR LF, and the other white space bytes 0x0B and 0x0C.
+      {"\r\n\v\f42\r\n", 42, State::good, "\r", "\n"},
+      {"-\r\n\v\f7 ", -7, State::good, " ", ""},
       {"12abc", 12, State::good, "a", "bc"},
       {"12.7", 12, State::good, ".", "7"},
       {"0x1A", 0, State::good, "x", "1A"},
@@ -130,8 +135,11 @@ struct CharCase {
 
 TEST(CharRead, NextByteThatIsNotWhiteSpace) {
   const CharCase cases[] = {
-      {" \n\t j\n", 'j', State::good, "\n"}, {"Nein\n", 'N', State::good, "ein\n"},
-      {"\xfc\n", '\xfc', State::good, "\n"}, {"", 'x', State::failed, ""},
+      {" \n\t j\n", 'j', State::good, "\n"},
+      {"Nein\n", 'N', State::good, "ein\n"},
+      {"\r\n\v\fj\r\n", 'j', State::good, "\r\n"},
+      {"\xfc\n", '\xfc', State::good, "\n"},
+      {"", 'x', State::failed, ""},
       {"\n \n", 'x', State::failed, ""},
   };
   for (const CharCase& c : cases) {
@@ -160,6 +168,7 @@ constexpr float infinity = std::numeric_limits<float>::infinity();
 TEST(FloatRead, NumberInputRules) {
   const FloatCase cases[] = {
       {"0.5\n", 0.5f, State::good, "\n", ""},
+      {"\r\n\v\f0.5\r\n", 0.5f, State::good, "\r", "\n"},
       {".5 ", 0.5f, State::good, " ", ""},
       {"5. ", 5.0f, State::good, " ", ""},
       {"-1e-2 ", -0.01f, State::good, " ", ""},
@@ -173,6 +182,9 @@ TEST(FloatRead, NumberInputRules) {
       {"-1e39 ", -infinity, State::good, " ", ""},
       {"1e-50 ", 0.0f, State::good, " ", ""},
       {"0.99999995 ", 0.99999994f, State::good, " ", ""},
+      // Rounded twice: this text lies just below the point halfway between
+      // 0.99999994 and 1, its nearest double on that point, which goes to the even 1.
+      {"0.9999999701976776 ", 1.0f, State::good, " ", ""},
       // Text to double, then double to float: the largest float, and past the
       // halfway point to 2^128 an infinity.
       {"3.4028235e38 ", std::numeric_limits<float>::max(), State::good, " ", ""},
@@ -187,15 +199,16 @@ TEST(FloatRead, NumberInputRules) {
       {"0.5", 0.5f, State::at_end, "", ""},
       {"1e", 1.0f, State::good, "e", ""},
       // At most 349 bytes: a 1 and 348 zeros, and the 5 behind stays unread.
-      {"1" + std::string(348, '0') + "5", infinity, State::good, "", "5"},
-      {"0." + std::string(346, '0') + "15", 0.0f, State::good, "", "5"},
+      {std::string("1").append(348, '0') + "5", infinity, State::good, "", "5"},
+      {std::string("0.").append(346, '0') + "15", 0.0f, State::good, "", "5"},
   };
   for (const FloatCase& c : cases) {
     SCOPED_TRACE(c.typed.substr(0, 20));
     Console console(c.typed);
     float value = no_value;
     console.in() >> value;
-    EXPECT_EQ(value, c.stored);
+    // In full: the default text of a float hides the last bits.
+    EXPECT_EQ(value, c.stored) << std::hexfloat << value << " stored, not " << c.stored;
     EXPECT_EQ(std::signbit(value), std::signbit(c.stored));
     EXPECT_EQ(console.in().state(), c.state);
     EXPECT_EQ(console.in().held(), c.held);
@@ -258,6 +271,28 @@ TEST(Tie, EverythingWrittenGoesOutBeforeARead) {
   std::int32_t value = 0;
   console.in() >> value;
   EXPECT_EQ(console.written(), "Geben Sie ein: 30.5");
+}
+
+// Into a file the bytes are gathered in a buffer of 65536. A text that does
+// not fit in what is left goes out behind what was gathered before it.
+TEST(Output, ATextLongerThanTheRoomLeftGoesOutBehindTheGatheredBytes) {
+  const struct {
+    std::size_t gathered;
+    std::size_t text;
+  } cases[] = {{65530, 29}, {65536, 1}, {10, 200000}, {0, 65537}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.gathered) + " gathered, then " + std::to_string(c.text));
+    testing_support::MemoryFile file;
+    const std::string gathered(c.gathered, '5');
+    const std::string text(c.text, 'R');
+    {
+      console::Output out(file.fd());
+      out << gathered.c_str() << text.c_str();
+    }
+    const std::string written = file.contents();
+    EXPECT_EQ(written.size(), c.gathered + c.text);
+    EXPECT_TRUE(written == gathered + text);  // not printed: too long
+  }
 }
 
 TEST(UpperCase, OnlyLettersAtoZChange) {
