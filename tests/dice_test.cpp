@@ -110,11 +110,23 @@ TEST(DieSeries, EveryPassSeedsFromTheClock) {
 }
 
 TEST(DieSeries, TheCountOfOnesStopsAt2To24) {
-  // Twenty million ones: the float count stays at 16777216, so the figure is
-  // 16777216 / 20000000 and not 1.
-  const auto result = run(scripted("dice_modulo"), "20000000\nn\n\n", Script{"0"}, 128 << 20);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.output.ends_with("\t1\t1\t0.838861" + question));
+  // Every throw a one: the float count stays at 16777216, so the figure is
+  // 16777216 / count and not 1. The count goes into the division exactly:
+  // 16777225 is no float, and a float division would give 1.
+  const struct {
+    int count;
+    const char* figure;
+  } cases[] = {{20000000, "0.838861"}, {16777225, "0.999999"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    const auto result =
+        run(scripted("dice_modulo"), std::to_string(c.count) + "\nn\n\n", Script{"0"}, 128 << 20);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output.size(), pass("").size() + 2 * static_cast<std::size_t>(c.count) +
+                                        std::string(c.figure).size());
+    EXPECT_TRUE(result.output.ends_with("\t1\t1\t" + std::string(c.figure) + question))
+        << result.output.substr(result.output.size() - 100);
+  }
 }
 
 }  // namespace
