@@ -97,6 +97,9 @@ bool Child::pump(std::chrono::steady_clock::time_point until, const std::string*
       const ssize_t n = read(out_, buffer, sizeof buffer);
       if (n > 0) {
         result_.output.append(buffer, static_cast<std::size_t>(n));
+        result_.output_size += static_cast<std::uint64_t>(n);
+        if (result_.output.size() / 2 > tail_)
+          result_.output.erase(0, result_.output.size() - tail_);
         if (result_.output.size() > cap) {
           result_.output_capped = true;
           kill(pid_, SIGKILL);
@@ -161,6 +164,13 @@ Result Child::finish(std::chrono::milliseconds timeout, std::size_t output_cap) 
     }
     usleep(1000);
   }
+  return result_;
+}
+
+Result Child::drain(std::chrono::milliseconds timeout, std::size_t tail) {
+  tail_ = tail;
+  finish(timeout, SIZE_MAX);
+  if (result_.output.size() > tail) result_.output.erase(0, result_.output.size() - tail);
   return result_;
 }
 

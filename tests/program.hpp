@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ struct Script {
 };
 
 struct Result {
-  std::string output;
-  bool exited = false;  // ended by itself
-  int status = -1;      // its exit status, when it did
+  std::string output;             // all of it, or its last bytes (Child::drain)
+  std::uint64_t output_size = 0;  // bytes written in all
+  bool exited = false;            // ended by itself
+  int status = -1;                // its exit status, when it did
   bool timed_out = false;
   bool output_capped = false;  // killed for writing more than the cap
 };
@@ -42,6 +44,8 @@ class Child {
   // Waits for the end, reading all output; kills it at the timeout or the cap.
   Result finish(std::chrono::milliseconds timeout = std::chrono::seconds(20),
                 std::size_t output_cap = 64 << 20);
+  // As finish, for an output too long to hold: keeps only its last `tail` bytes.
+  Result drain(std::chrono::milliseconds timeout, std::size_t tail);
   const std::string& output() const { return result_.output; }
 
  private:
@@ -53,6 +57,7 @@ class Child {
   int in_ = -1;
   int out_ = -1;
   Result result_;
+  std::size_t tail_ = SIZE_MAX;  // how much of the output is kept
 };
 
 // Runs to the end with the whole input given at once and then closed.
