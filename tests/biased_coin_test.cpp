@@ -68,7 +68,7 @@ TEST(BiasedCoin, OutcomesOverAllDrawValuesForEachP) {
       if (outcome.text == "1") ones += outcome.last - outcome.first + 1;
     char figure[32];
     std::snprintf(figure, sizeof figure, "%g", static_cast<float>(ones / 32768.0));
-    EXPECT_EQ(line.figure, figure);
+    EXPECT_EQ(line.summary, figure);
   }
 }
 

@@ -22,13 +22,13 @@ TEST(CoinSeries, OutcomesOverAllDrawValues) {
   const draw_series::Line scaled = draw_series::all_draws("coin_scaled", head);
   draw_series::expect_outcomes(scaled.values,
                                {{"0", 0, 16383}, {"1", 16384, 32766}, {"2", 32767, 32767}});
-  EXPECT_EQ(scaled.figure, "0.500031");  // 16385 / 32768: the 2 counts twice
+  EXPECT_EQ(scaled.summary, "0.500031");  // 16385 / 32768: the 2 counts twice
 
   const draw_series::Line modulo = draw_series::all_draws("coin_modulo", head);
   ASSERT_EQ(modulo.values.size(), 32768u);
   for (int r = 0; r < 32768; ++r)
     ASSERT_EQ(modulo.values[r], r % 2 == 0 ? "0" : "1") << "draw " << r;
-  EXPECT_EQ(modulo.figure, "0.5");
+  EXPECT_EQ(modulo.summary, "0.5");
 }
 
 // Whole runs, byte for byte: the answer n ends the run after one pass.

@@ -77,7 +77,7 @@ TEST(DiceFaces, OutcomesOverAllDrawValues) {
       const auto line = series_line(result.output, faces_prompt, program.after_series);
       EXPECT_EQ(line.values.size(), 32768u);
       EXPECT_EQ(counts(line.values), written);
-      EXPECT_EQ(line.rest, "");
+      EXPECT_EQ(line.summary, "");
     }
   }
 }
@@ -110,7 +110,7 @@ TEST(DiceFaces, SingleThrows) {
                                 Script{std::to_string(c.draw), "0"});
       const auto line = series_line(result.output, faces_prompt, program.after_series);
       EXPECT_EQ(line.values, std::vector<std::string>{c.written});
-      EXPECT_EQ(line.rest, "");
+      EXPECT_EQ(line.summary, "");
     }
   }
 }

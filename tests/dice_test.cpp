@@ -41,7 +41,7 @@ TEST(DiceScaled, EveryDrawValueGivesTheSmallestFaceAtOrAbove6rOver32767) {
   const std::map<std::string, int> expected = {{"0", 1},    {"1", 5461}, {"2", 5461}, {"3", 5461},
                                                {"4", 5461}, {"5", 5461}, {"6", 5462}};
   EXPECT_EQ(count, expected);
-  EXPECT_EQ(series.figure, "0.166656");  // 5461 / 32768: the throw 0 is not a 1
+  EXPECT_EQ(series.summary, "0.166656");  // 5461 / 32768: the throw 0 is not a 1
 }
 
 TEST(DiceModulo, EveryDrawValueGivesItsRemainderPlusOne) {
@@ -54,7 +54,7 @@ TEST(DiceModulo, EveryDrawValueGivesItsRemainderPlusOne) {
   EXPECT_EQ(count, expected);
   EXPECT_EQ(series.values[0], "1");
   EXPECT_EQ(series.values[32767], "2");
-  EXPECT_EQ(series.figure, "0.166687");  // 5462 / 32768
+  EXPECT_EQ(series.summary, "0.166687");  // 5462 / 32768
 }
 
 struct Transcript {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/program.hpp"
+#include "tests/series_line.hpp"
 
 namespace draw_series {
 
@@ -17,23 +18,8 @@ inline const std::string question_one =
     "\nWollen Sie einen weiteren Versuch durchfuehren?\t(J)a oder (N)ein?";
 inline const std::string question_two = "\n" + question_one;
 
-struct Line {
-  std::vector<std::string> values;  // the texts in front of each tab
-  std::string figure;               // what follows the last tab
-};
-
-// The series line of the first pass of `output`, which begins with `head`
-// (the intro and the prompts); the line ends at the repeat question.
-inline Line first_line(const std::string& output, const std::string& head) {
-  EXPECT_EQ(output.substr(0, head.size()), head);
-  const std::size_t end = output.find('\n', head.size());
-  const std::string text = output.substr(head.size(), end - head.size());
-  Line line;
-  line.values = testing_support::tab_fields(text);
-  const std::size_t last_tab = text.rfind('\t');
-  line.figure = last_tab == std::string::npos ? text : text.substr(last_tab + 1);
-  return line;
-}
+using Line = testing_support::SeriesLine;
+using testing_support::first_line;
 
 // One row of an outcome table: the draw values `first` to `last` give `text`.
 struct Outcome {

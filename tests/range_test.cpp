@@ -80,7 +80,7 @@ TEST(RangeDraws, OutcomesOverAllDrawValues) {
     const auto line = series_line(result.output, count_prompt, question);
     EXPECT_EQ(line.values.size(), 32768u);
     EXPECT_EQ(counts(line.values), c.written);
-    EXPECT_EQ(line.rest, label(c.min, c.figure));
+    EXPECT_EQ(line.summary, label(c.min, c.figure));
   }
 }
 
@@ -120,7 +120,7 @@ TEST(RangeDraws, SingleDraws) {
                               Script{std::to_string(c.draw), "0"});
     const auto line = series_line(result.output, count_prompt, question);
     EXPECT_EQ(line.values, std::vector<std::string>{c.written});
-    EXPECT_EQ(line.rest, label(c.min, c.figure));
+    EXPECT_EQ(line.summary, label(c.min, c.figure));
   }
 }
 

@@ -28,13 +28,13 @@ TEST(RawIntegers, EveryDrawIsWrittenAsItsPlainDigits) {
   ASSERT_EQ(line.values.size(), 32768u);
   for (int r = 0; r < 32768; ++r)
     ASSERT_EQ(line.values[r], std::to_string(r)) << "draw " << r;
-  EXPECT_EQ(line.figure, "");  // no summary: the question follows the last tab
+  EXPECT_EQ(line.summary, "");  // no summary: the question follows the last tab
 }
 
 TEST(UnitInterval, AllDrawsGiveDistinctTextsInTheClosedInterval) {
   const draw_series::Line line = draw_series::all_draws("unit_interval", unit_head);
   ASSERT_EQ(line.values.size(), 32768u);
-  EXPECT_EQ(line.figure, "");
+  EXPECT_EQ(line.summary, "");
 
   const std::set<std::string> distinct(line.values.begin(), line.values.end());
   EXPECT_EQ(distinct.size(), 32768u);

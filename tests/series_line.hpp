@@ -1,6 +1,8 @@
 // Reading the series line out of a program's output.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <map>
 #include <sstream>
@@ -14,8 +16,16 @@ namespace testing_support {
 
 struct SeriesLine {
   std::vector<std::string> values;  // each written followed by a tab
-  std::string rest;                 // what follows the last tab, up to the end
+  std::string summary;              // what follows the last tab
 };
+
+// The values of a series line and what follows its last tab (all of it when
+// there is no tab).
+inline SeriesLine split_series_line(const std::string& line) {
+  const std::size_t last_tab = line.rfind('\t');
+  if (last_tab == std::string::npos) return {{}, line};
+  return {tab_fields(line), line.substr(last_tab + 1)};
+}
 
 // The series written behind the last occurrence of `prompt`, in an output
 // that ends with `end`.
@@ -25,10 +35,15 @@ inline SeriesLine series_line(const std::string& output, const std::string& prom
   if (prompt_at == std::string::npos) return {{}, "(no prompt) " + output};
   if (!output.ends_with(end)) return {{}, "(another end) " + output.substr(prompt_at)};
   const std::size_t from = prompt_at + prompt.size();
-  const std::string line = output.substr(from, output.size() - end.size() - from);
-  const std::size_t last_tab = line.rfind('\t');
-  if (last_tab == std::string::npos) return {{}, line};
-  return {tab_fields(line), line.substr(last_tab + 1)};
+  return split_series_line(output.substr(from, output.size() - end.size() - from));
+}
+
+// The series line of the first pass of `output`, which begins with `head`
+// (the intro and the prompts); the line ends at the first line feed behind it.
+inline SeriesLine first_line(const std::string& output, const std::string& head) {
+  EXPECT_EQ(output.substr(0, head.size()), head);
+  const std::size_t end = output.find('\n', head.size());
+  return split_series_line(output.substr(head.size(), end - head.size()));
 }
 
 // How often each value was written.

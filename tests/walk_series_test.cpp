@@ -25,13 +25,13 @@ TEST(WalkSeries, OutcomesOverAllDrawValues) {
   const draw_series::Line scaled = draw_series::all_draws("walk_scaled", head);
   draw_series::expect_outcomes(scaled.values,
                                {{"-1", 0, 16383}, {"1", 16384, 32766}, {"3", 32767, 32767}});
-  EXPECT_EQ(scaled.figure, "0.499969");  // 16383 / 32768: the 3 is no 1
+  EXPECT_EQ(scaled.summary, "0.499969");  // 16383 / 32768: the 3 is no 1
 
   const draw_series::Line modulo = draw_series::all_draws("walk_modulo", head);
   ASSERT_EQ(modulo.values.size(), 32768u);
   for (int r = 0; r < 32768; ++r)
     ASSERT_EQ(modulo.values[r], r % 2 == 0 ? "-1" : "1") << "draw " << r;
-  EXPECT_EQ(modulo.figure, "0.5");
+  EXPECT_EQ(modulo.summary, "0.5");
 }
 
 // Whole runs, byte for byte: the answer n ends the run after one pass.
