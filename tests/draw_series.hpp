@@ -21,6 +21,25 @@ inline const std::string question_two = "\n" + question_one;
 using Line = testing_support::SeriesLine;
 using testing_support::first_line;
 
+// The answers j and ja after a series of the draws 32767, 0 (the same in
+// every pass), for a program without reads of its own: `count_1` and
+// `count_2` are its series lines for the counts 1 and 2.
+inline void expect_answers_j_and_ja(const std::string& program, const std::string& head,
+                                    const std::string& count_1, const std::string& count_2) {
+  using testing_support::run;
+  using testing_support::scripted;
+  // j: a new pass in the same second, with the same draws and summe back at 0.
+  testing_support::Result result = run(scripted(program), "1\nj\n2\nn\n", {.draws = "32767,0"});
+  EXPECT_EQ(result.output, head + count_1 + question_two + head + count_2 + question_two)
+      << program;
+
+  // ja: the a fails the next count read, which draws the count of the first pass again.
+  result = run(scripted(program), "2\nja\n", {.draws = "32767,0"});
+  EXPECT_EQ(result.output, head + count_2 + question_two + head + count_2 + question_two)
+      << program;
+  EXPECT_TRUE(result.exited && result.status == 0);
+}
+
 // One row of an outcome table: the draw values `first` to `last` give `text`.
 struct Outcome {
   std::string text;

@@ -34,6 +34,19 @@ inline std::string times(int n, const std::string& text) {
   return all;
 }
 
+// The shipped game at the end of input: a number 0 to 100, a tab and the
+// guess prompt first, the repeat question and the farewell last.
+inline void expect_shipped_number_first(const std::string& program) {
+  const auto result = testing_support::run(testing_support::shipped(program), "");
+  EXPECT_TRUE(result.exited && result.status == 0);
+  const std::string number = result.output.substr(0, result.output.find('\t'));
+  ASSERT_FALSE(number.empty());
+  const int value = std::stoi(number);
+  EXPECT_TRUE(value >= 0 && value <= 100 && std::to_string(value) == number) << number;
+  EXPECT_EQ(result.output.substr(number.size(), 1 + prompt.size()), "\t" + prompt);
+  EXPECT_TRUE(result.output.ends_with(question + farewell));
+}
+
 // Plays game r in second r, so that it draws r, for every draw value r; each
 // game is won with the first guess number(r) and ends with `first_win`, the
 // answer j starts the next. Returns the number that each game wrote; the

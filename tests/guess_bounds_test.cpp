@@ -137,14 +137,7 @@ TEST(GuessBounds, EndsAtEveryByte) {
 }
 
 TEST(GuessBounds, ShippedProgramWritesANumberFirst) {
-  const auto result = testing_support::run(testing_support::shipped("guess_bounds"), "");
-  EXPECT_TRUE(result.exited && result.status == 0);
-  const std::string number = result.output.substr(0, result.output.find('\t'));
-  ASSERT_FALSE(number.empty());
-  const int value = std::stoi(number);
-  EXPECT_TRUE(value >= 0 && value <= 100 && std::to_string(value) == number) << number;
-  EXPECT_EQ(result.output.substr(number.size(), 1 + prompt.size()), "\t" + prompt);
-  EXPECT_TRUE(result.output.ends_with(question + farewell));
+  game_dialogue::expect_shipped_number_first("guess_bounds");
 }
 
 }  // namespace

@@ -75,18 +75,8 @@ const struct {
 };
 
 TEST(WalkSeries, AnswersJAndJa) {
-  for (const auto& p : programs) {
-    // j: a new pass in the same second, with the same draws and summe back at 0.
-    testing_support::Result result = run(scripted(p.name), "1\nj\n2\nn\n", {.draws = "32767,0"});
-    EXPECT_EQ(result.output, head + p.count_1 + question_two + head + p.count_2 + question_two)
-        << p.name;
-
-    // ja: the a fails the next count read, which draws the count of the first pass again.
-    result = run(scripted(p.name), "2\nja\n", {.draws = "32767,0"});
-    EXPECT_EQ(result.output, head + p.count_2 + question_two + head + p.count_2 + question_two)
-        << p.name;
-    EXPECT_TRUE(result.exited && result.status == 0);
-  }
+  for (const auto& p : programs)
+    draw_series::expect_answers_j_and_ja(p.name, head, p.count_1, p.count_2);
 }
 
 TEST(WalkSeries, InputEndingAtAnyByteEndsTheRun) {
