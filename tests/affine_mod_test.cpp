@@ -52,7 +52,8 @@ TEST(AffineMod, WritesTheSequenceBehindThePrompts) {
       {"-4 3 4 7 2", ""},
       // A value that no read has set is 0: no count, no values.
       {"x", ""},
-      {"3 2 1", ""},  // the modulus never read: 0
+      {"3 2 1", ""},               // the modulus never read: 0
+      {"3 1 0 5 x", "0\t0\t0\t"},  // the seed never read: 0
   };
   for (const Sequence& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -159,8 +159,29 @@ TEST(DiceFaces, Transcripts) {
        repeat_pass("0\t") + repeat_pass("100\t")},
       // One seeding before the first prompt, from the second it starts in.
       {"seeded once", "dice_faces_once", "3\n32767\n", {"0,1,2", "5,9"}, once_run("5\t6\t7\t")},
-      // Count and faces hold 0 when they cannot be read.
+      // Count and faces hold 0 when they cannot be read: no throw, or every
+      // throw 0. The run then ends as the failed read leaves it.
       {"letters for the count", "dice_faces_once", "abc\n", {}, once_run("")},
+      {"letters for the faces",
+       "dice_faces_repeat",
+       "3\nx\n",
+       {"5461,16384,32767", "0"},
+       repeat_pass("0\t0\t0\t")},
+      {"letters for the faces",
+       "dice_faces_once",
+       "3\nx\n",
+       {"5461,16384,32767", "0"},
+       once_run("0\t0\t0\t")},
+      {"the input ends before the faces",
+       "dice_faces_repeat",
+       "3",
+       {"5461,16384,32767", "0"},
+       repeat_pass("0\t0\t0\t")},
+      {"the input ends before the faces",
+       "dice_faces_once",
+       "3",
+       {"5461,16384,32767", "0"},
+       once_run("0\t0\t0\t")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + ": " + c.what);

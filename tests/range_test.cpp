@@ -200,6 +200,9 @@ TEST(RangeDraws, Transcripts) {
        "5\n5\n2\nJ\n5\n5\n2\nn\n",
        {"0", "0"},
        pass("5\t5\t" + label(5, "1")) + pass("5\t5\t" + label(5, "1"))},
+      // No bound was ever read: the lower bound written in the label is 0.
+      {"no input", "range_scaled", "", {}, pass(label(0, "-NaN"))},
+      {"no input", "range_modulo", "", {}, pass(label(0, "-NaN"))},
       // 2.5 stores 2 and leaves the point: the upper bound and the count are not
       // read, they hold 0 (no draw), and the run ends without an answer.
       {"lower bound 2.5", "range_scaled", "2.5\n6\n4\nn\n", {}, pass(label(2, "-NaN"))},
