@@ -9,6 +9,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing_support::Child;
 using testing_support::shipped;
 
@@ -17,7 +18,7 @@ constexpr auto a_while = 300ms;
 
 struct PauseCase {
   const char* name;
-  const char* typed;       // up to the pause
+  std::string typed;       // up to the pause
   const char* more_lines;  // what it takes to end the pause ("" when it ends at once)
 };
 
@@ -26,6 +27,7 @@ TEST(ClosingPause, EndsAsTheLastReadLeftTheInput) {
       {"one letter: the line end, then one more line", "3\nn\n", "\n"},
       {"Nein: e and i end it at once", "3\nNein\n", ""},
       {"n xy: the blank and x at once", "3\nn xy\n", ""},
+      {"a NUL behind the count answers: j and the line end at once", "3\0j\n"s, ""},
       // The count read fails on abc and holds the a; the answer read fails;
       // the pause takes b and c.
       {"failed int read on abc", "abc\n", ""},

@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using testing_support::run;
 using testing_support::Script;
 using testing_support::scripted;
@@ -61,7 +62,7 @@ struct Transcript {
   const char* name;
   const char* program;
   const char* draws;
-  const char* typed;
+  std::string typed;
   std::string written;
 };
 
@@ -79,6 +80,8 @@ TEST(DieSeries, Transcripts) {
       {"answer j", "dice_modulo", "0", "1\nj\n2\nn\n\n", pass("1\t1") + pass("1\t1\t1")},
       {"answer J", "dice_modulo", "1", "1\nJ\n0\nN\n\n", pass("2\t0") + pass("-NaN")},
       {"answer Nein", "dice_modulo", "0", "1\nNein\n", pass("1\t1")},
+      // The NUL byte behind the count is no white space: it is the answer.
+      {"a NUL behind the count answers", "dice_modulo", "0", "1\0j\n2\nn\n\n"s, pass("1\t1")},
       // The a of ja fails the next count read: the pass draws the previous
       // count again, its answer read fails, and the run ends.
       {"answer ja", "dice_modulo", "0,1", "2\nja\n", pass("1\t2\t0.5") + pass("1\t2\t0.5")},

@@ -10,6 +10,7 @@
 namespace {
 
 using namespace game_dialogue;
+using namespace std::string_literals;
 using testing_support::Child;
 using testing_support::Script;
 using testing_support::scripted;
@@ -91,6 +92,8 @@ TEST(GuessBounds, Transcripts) {
       {"number 0", number("0"), "0\nn\n", head(0) + gluecks + end},
       // 12.7 is read as 12; the point is the next thing read.
       {"12.7 right: the point answers", number("12"), "12.7\nj\n", head(12) + gluecks + end},
+      // The NUL byte behind the guess is no white space: it is the answer.
+      {"a NUL behind the guess answers", number("12"), "12\0j\n"s, head(12) + gluecks + end},
       {"12.7 wrong: the failed read ends the game", number("50"), "12.7\n50\nj\n",
        head(50) + klein(12, 100) + end},
       {"failed read below the upper bound", number("50"), "60\n60\nx\n60\nj\n",

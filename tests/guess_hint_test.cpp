@@ -11,6 +11,7 @@
 namespace {
 
 using namespace game_dialogue;
+using namespace std::string_literals;
 using testing_support::Child;
 using testing_support::Script;
 using testing_support::scripted;
@@ -83,6 +84,8 @@ TEST(GuessHint, Transcripts) {
       {"number 0", number0, "0\nn\n", head(0) + lucky + end},
       // 12.7 is read as 12; the point is the next thing read.
       {"12.7 right: the point answers", number12, "12.7\nj\n", head(12) + lucky + end},
+      // The NUL byte behind the guess is no white space: it is the answer.
+      {"a NUL behind the guess answers", number12, "12\0j\n"s, head(12) + lucky + end},
       {"12.7 wrong: the next read fails", number50, "12.7\n50\nj\n",
        head(50) + weiter + times(9, klein) + looser + end},
       {"answer j",

@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using console::Input;
 using State = console::Input::State;
 
@@ -72,11 +73,11 @@ class Console {
 constexpr std::int32_t unchanged = 99;
 
 struct IntCase {
-  const char* typed;
+  std::string typed;
   std::int32_t stored;
   State state;
-  const char* held;
-  const char* rest;
+  std::string held;
+  std::string rest;
 };
 
 TEST(IntRead, NumberInputRules) {
@@ -99,6 +100,11 @@ TEST(IntRead, NumberInputRules) {
       {"\xfc"
        "1",
        unchanged, State::failed, "\xfc", "1"},  // no byte above 0x7F is white space
+      // Nor is the NUL byte: it ends a number and stays for the next read.
+      {"3\0j\n"s, 3, State::good, "\0"s, "j\n"},
+      {"\0"
+       "5"s,
+       unchanged, State::failed, "\0"s, "5"},
       {"abc", unchanged, State::failed, "a", "bc"},
       {"-x", unchanged, State::failed, "x", ""},
       {"+-5", unchanged, State::failed, "-", "5"},
@@ -127,7 +133,7 @@ TEST(IntRead, DigitsOfAnyLengthKeepTheLowBits) {
 }
 
 struct CharCase {
-  const char* typed;
+  std::string typed;
   char stored;
   State state;
   const char* rest;
@@ -139,6 +145,7 @@ TEST(CharRead, NextByteThatIsNotWhiteSpace) {
       {"Nein\n", 'N', State::good, "ein\n"},
       {"\r\n\v\fj\r\n", 'j', State::good, "\r\n"},
       {"\xfc\n", '\xfc', State::good, "\n"},
+      {"\0j\n"s, '\0', State::good, "j\n"},  // the NUL byte is no white space
       {"", 'x', State::failed, ""},
       {"\n \n", 'x', State::failed, ""},
   };
@@ -175,6 +182,7 @@ TEST(FloatRead, NumberInputRules) {
       {"2E3 ", 2000.0f, State::good, " ", ""},
       {"+0.25 ", 0.25f, State::good, " ", ""},
       {"0,5", 0.0f, State::good, ",", "5"},
+      {"0.5\0j"s, 0.5f, State::good, "\0"s, "j"},
       {"1.2.3", 1.2f, State::good, ".", "3"},
       {"1e\n", 1.0f, State::good, "e\n", ""},
       {"1e+\n", 1.0f, State::good, "e+\n", ""},
