@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -39,9 +40,10 @@ void wait_for_next_second() {
     usleep(1000);
 }
 
-// The series of `count` draws that the seed `second` gives.
-std::vector<std::string> series_of(std::time_t second) {
-  std::mt19937 engine(static_cast<std::uint32_t>(second));
+// The series of `count` draws seeded with `seed`, as a program seeds with a
+// second: its low 32 bits.
+std::vector<std::string> series_of(std::time_t seed) {
+  std::mt19937 engine(static_cast<std::uint32_t>(seed));
   std::vector<std::string> values;
   for (int i = 0; i < count; ++i)
     values.push_back(std::to_string(engine() >> 17));
@@ -59,50 +61,34 @@ std::string joined(const std::vector<std::string>& values) {
 // up to an hour off, or the engine's default seed.
 std::string seeded_instead(const std::vector<std::string>& written, std::time_t first,
                            std::time_t last) {
-  if (written.empty()) return "";
-  const auto is_series_of = [&](std::uint32_t seed) {
-    std::mt19937 engine(seed);
-    for (const std::string& value : written) {
-      if (value != std::to_string(engine() >> 17)) return false;
-    }
-    return true;
-  };
   for (std::time_t s = first - 3600; s <= last + 3600; ++s) {
-    if (is_series_of(static_cast<std::uint32_t>(s)))
-      return " It is the series of second " + std::to_string(s) + ".";
+    if (series_of(s) == written) return " It is the series of second " + std::to_string(s) + ".";
   }
-  if (is_series_of(std::mt19937::default_seed)) return " It is the series of the default seed.";
+  if (series_of(std::mt19937::default_seed) == written)
+    return " It is the series of the default seed.";
   return "";
 }
 
 // The second from `first` to `last` whose series is `written`. Otherwise a
-// failure that names the second agreeing longest and what the program wrote
-// in place of its next draw; -1.
+// failure that tells for each of these seconds where its series and the
+// written one part; -1.
 std::time_t second_of(const std::vector<std::string>& written, std::time_t first, std::time_t last,
                       const char* pass) {
   const auto value = [](const std::vector<std::string>& values, std::size_t at) {
     return at < values.size() ? values[at] : "no more values";
   };
-  std::time_t nearest = first;
-  std::size_t nearest_agrees = 0;
-  std::string drawn_next;
+  std::string parting;
   for (std::time_t s = first; s <= last; ++s) {
     const std::vector<std::string> drawn = series_of(s);
-    if (written == drawn) return s;
-    std::size_t agrees = 0;
-    while (agrees < written.size() && agrees < drawn.size() && written[agrees] == drawn[agrees])
-      ++agrees;
-    if (s == first || agrees > nearest_agrees) {
-      nearest = s;
-      nearest_agrees = agrees;
-      drawn_next = value(drawn, agrees);
-    }
+    if (drawn == written) return s;
+    const auto at =
+        static_cast<std::size_t>(std::ranges::mismatch(written, drawn).in1 - written.begin());
+    parting += " Second " + std::to_string(s) + " agrees on the first " + std::to_string(at) +
+               " of " + std::to_string(count) + " values, then draws " + value(drawn, at) +
+               " where the program wrote " + value(written, at) + ".";
   }
-  ADD_FAILURE() << pass << ": no second from " << first << " to " << last
-                << " draws this series. Second " << nearest << " agrees on the first "
-                << nearest_agrees << " of " << count << " values, then draws " << drawn_next
-                << " where the program wrote " << value(written, nearest_agrees) << "."
-                << seeded_instead(written, first, last);
+  ADD_FAILURE() << pass << ": no second from " << first << " to " << last << " draws this series."
+                << parting << seeded_instead(written, first, last);
   return -1;
 }
 
