@@ -103,6 +103,11 @@ TEST(GuessBounds, Transcripts) {
        {"0", "50,40"},
        "30\n50\nj\n60\n40\nn\n",
        head(50) + klein(30, 100) + win(2) + question + head(40) + gross(0, 60) + win(2) + end},
+      // The upper bound of the first game (80) is gone in the second.
+      {"answer j after a too-big guess",
+       {"0", "79,50"},
+       "80\n79\nj\n0\n50\nn\n",
+       head(79) + gross(0, 80) + win(2) + question + head(50) + klein(0, 100) + win(2) + end},
       {"answer J after blanks and empty lines",
        {"0", "50,40"},
        "50\n\n \t\nJ\n40\nN\n",
