@@ -1,15 +1,14 @@
 // The congruential sequence x = (a * x + c) % m in wrapping 32-bit ints.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "tests/program.hpp"
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing_support::Child;
+using testing_support::Rest;
 using testing_support::run;
 using testing_support::scripted;
 using testing_support::shipped;
@@ -67,13 +66,9 @@ TEST(AffineMod, WritesTheSequenceBehindThePrompts) {
 TEST(AffineMod, ClosingPauseWaitsForTwoMoreLinesBehindTheSeed) {
   Child child(shipped("affine_mod"));
   child.send("4\n65536\n0\n1000\n32768\n");
-  EXPECT_TRUE(child.running_after(300ms));
+  EXPECT_EQ(child.rest(), Rest::reading);
   EXPECT_EQ(child.output(), prompts + "-648\t-328\t-808\t-88\t");
-  child.send("\n");
-  EXPECT_TRUE(child.running_after(300ms));
-  child.send("\n");
-  EXPECT_FALSE(child.running_after(5s));
-  EXPECT_EQ(child.finish().status, 0);
+  testing_support::expect_ends_after_lines(child, 2);
 }
 
 TEST(AffineMod, EndsAtEveryByteOfItsInput) {

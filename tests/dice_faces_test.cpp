@@ -2,7 +2,6 @@
 // and dice_faces_once (one series, then the closing pause).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,10 +11,10 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing_support::Child;
 using testing_support::counts;
 using testing_support::outcomes;
+using testing_support::Rest;
 using testing_support::Result;
 using testing_support::run;
 using testing_support::Script;
@@ -198,12 +197,9 @@ TEST(DiceFaces, OnceClosingPauseAfterTheFaces) {
     // waits for two more lines.
     Child child(scripted("dice_faces_once"), Script{"0,32767", "0"});
     child.send("2\n6\n");
-    EXPECT_TRUE(child.running_after(300ms));
+    EXPECT_EQ(child.rest(), Rest::reading);
     EXPECT_EQ(child.output(), once_run("0\t6\t"));
-    child.send("\n");
-    EXPECT_TRUE(child.running_after(300ms));
-    child.send("\n");
-    EXPECT_FALSE(child.running_after(10s));
+    testing_support::expect_ends_after_lines(child, 2);
   }
   // With " xy" behind the number the pause takes x and y; with letters for
   // the count it takes b and c (the input stream holds the a).
@@ -211,7 +207,7 @@ TEST(DiceFaces, OnceClosingPauseAfterTheFaces) {
     SCOPED_TRACE(input);
     Child child(scripted("dice_faces_once"));
     child.send(input);
-    EXPECT_FALSE(child.running_after(10s));
+    testing_support::expect_ends_after_lines(child, 0);
   }
 }
 

@@ -4,16 +4,24 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace testing_support {
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -23,7 +31,63 @@ const bool sigpipe_ignored = [] {
   return true;
 }();
 
+std::string file_text(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+bool is_poll(long call) {
+#ifdef SYS_poll
+  if (call == SYS_poll) return true;
+#endif
+  return call == SYS_ppoll;
+}
+
+// One look at the process in /proc: its rest, or nothing while it is busy.
+std::optional<Rest> rest_of(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  const std::string stat = file_text(proc + "/stat");
+  // The state follows the name in parentheses, which may hold anything.
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= stat.size()) return Rest::ended;
+  const char state = stat[name_end + 2];
+  if (state == 'Z' || state == 'X') return Rest::ended;
+  if (state != 'S') return std::nullopt;
+  // The system call it sleeps in: its number, then its arguments ("running" while it runs).
+  std::istringstream call(file_text(proc + "/syscall"));
+  long number = -1;
+  std::string first_argument;
+  call >> number >> first_argument;
+  if (number == SYS_read && first_argument == "0x0") return Rest::reading;
+  if (is_poll(number)) return Rest::polling;
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, Rest rest) {
+  switch (rest) {
+    case Rest::reading:
+      return out << "asleep in a read of its standard input";
+    case Rest::polling:
+      return out << "asleep in poll";
+    case Rest::ended:
+      return out << "ended";
+    case Rest::busy:
+      return out << "still busy after " << patience.count() << " s";
+  }
+  return out;
+}
+
+Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    meanwhile();
+    if (const std::optional<Rest> rest = rest_of(pid)) return *rest;
+    if (std::chrono::steady_clock::now() >= until) return Rest::busy;
+    usleep(1000);
+  }
+}
 
 std::string shipped(const std::string& name) {
   return std::string(PROGRAM_DIR) + "/" + name;
@@ -87,11 +151,12 @@ bool Child::pump(std::chrono::steady_clock::time_point until, const std::string*
   while (out_ >= 0) {
     const bool sending = input != nullptr && *sent < input->size() && in_ >= 0;
     if (input != nullptr && !sending) return true;
+    // Past the deadline, what is ready is still taken.
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         until - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return true;
     pollfd fds[2] = {{out_, POLLIN, 0}, {sending ? in_ : -1, POLLOUT, 0}};
-    if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) return true;
+    const int ready = poll(fds, 2, static_cast<int>(std::max(left, 0ms).count()));
+    if (ready == 0 || (ready < 0 && errno != EINTR)) return true;
     if (fds[0].revents != 0) {
       char buffer[1 << 16];
       const ssize_t n = read(out_, buffer, sizeof buffer);
@@ -135,17 +200,18 @@ bool Child::reap(bool block) {
 
 void Child::send(const std::string& bytes) {
   std::size_t sent = 0;
-  pump(std::chrono::steady_clock::now() + std::chrono::seconds(20), &bytes, &sent, SIZE_MAX);
+  pump(std::chrono::steady_clock::now() + patience, &bytes, &sent, SIZE_MAX);
 }
 
-bool Child::running_after(std::chrono::milliseconds wait) {
-  const auto until = std::chrono::steady_clock::now() + wait;
-  pump(until, nullptr, nullptr, SIZE_MAX);
-  while (!reap(false)) {
-    if (std::chrono::steady_clock::now() >= until) return true;
-    usleep(1000);
-  }
-  return false;
+Rest Child::rest() {
+  const auto take_output = [this] {
+    pump(std::chrono::steady_clock::now(), nullptr, nullptr, SIZE_MAX);
+  };
+  const Rest rest = wait_for_rest(pid_, take_output);
+  // What it wrote before it fell asleep is in the pipe by now.
+  take_output();
+  if (rest == Rest::ended) finish();
+  return rest;
 }
 
 Result Child::finish(std::chrono::milliseconds timeout, std::size_t output_cap) {
@@ -179,7 +245,18 @@ Result run(const std::string& path, const std::string& input, const Script& scri
   Child child(path, script);
   child.send(input);
   child.close_input();
-  return child.finish(std::chrono::seconds(20), output_cap);
+  return child.finish(patience, output_cap);
+}
+
+void expect_ends_after_lines(Child& child, int lines) {
+  for (int line = 1; line <= lines; ++line) {
+    EXPECT_EQ(child.rest(), Rest::reading) << "before line end " << line << " of " << lines;
+    child.send("\n");
+  }
+  EXPECT_EQ(child.rest(), Rest::ended) << "after " << lines << " line ends";
+  const Result result = child.finish();
+  EXPECT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 0);
 }
 
 void expect_ends_at_every_byte(const std::string& path, const std::string& input,

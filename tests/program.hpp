@@ -6,10 +6,31 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// How long a test waits for a program to take its input, to come to rest or
+// to end: long enough for a sanitizer build on a busy machine. Only a program
+// that hangs uses it up.
+inline constexpr std::chrono::seconds patience{120};
+
+// Where a started program has come to rest.
+enum class Rest {
+  reading,  // asleep in a read of its standard input: it has taken all there is
+  polling,  // asleep in poll: it waits on a stream that is set not to block
+  ended,
+  busy,  // none of these within the patience
+};
+std::ostream& operator<<(std::ostream& out, Rest rest);
+
+// Waits until the program `pid`, a child of this process that has not been
+// waited for, rests; `meanwhile` runs between two looks.
+Rest wait_for_rest(
+    pid_t pid, const std::function<void()>& meanwhile = [] {});
 
 // The shipped program and its twin with scripted draws and clock.
 std::string shipped(const std::string& name);
@@ -39,11 +60,11 @@ class Child {
   // Sends bytes to its standard input (all of them, reading its output meanwhile).
   void send(const std::string& bytes);
   void close_input();
-  // Reads its output for a while; true when it is still running afterwards.
-  bool running_after(std::chrono::milliseconds wait);
+  // Reads its output until it rests. Reading: all it wrote before the read
+  // is in output(). Ended: as finish.
+  Rest rest();
   // Waits for the end, reading all output; kills it at the timeout or the cap.
-  Result finish(std::chrono::milliseconds timeout = std::chrono::seconds(20),
-                std::size_t output_cap = 64 << 20);
+  Result finish(std::chrono::milliseconds timeout = patience, std::size_t output_cap = 64 << 20);
   // As finish, for an output too long to hold: keeps only its last `tail` bytes.
   Result drain(std::chrono::milliseconds timeout, std::size_t tail);
   const std::string& output() const { return result_.output; }
@@ -59,6 +80,10 @@ class Child {
   Result result_;
   std::size_t tail_ = SIZE_MAX;  // how much of the output is kept
 };
+
+// The closing pause: the program waits for each of `lines` more line ends,
+// sent one by one, and ends with the last with status 0.
+void expect_ends_after_lines(Child& child, int lines);
 
 // Runs to the end with the whole input given at once and then closed.
 Result run(const std::string& path, const std::string& input, const Script& script = {},

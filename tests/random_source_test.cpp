@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <random>
@@ -18,8 +17,6 @@
 #include "tests/program_table.hpp"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int count = 300;
 const std::string head =
@@ -97,9 +94,7 @@ TEST(RandomSource, EveryPassDrawsTheSeriesOfTheSecondItBeganIn) {
   const std::time_t before_1 = now();
   testing_support::Child child(testing_support::shipped("raw_integers"));
   child.send(std::to_string(count) + "\n");
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (!child.output().ends_with(question) && std::chrono::steady_clock::now() < deadline)
-    child.running_after(10ms);
+  EXPECT_EQ(child.rest(), testing_support::Rest::reading);
   const std::time_t after_1 = now();
   ASSERT_TRUE(child.output().ends_with(question)) << child.output();
 

@@ -4,14 +4,11 @@
 // with status 0; none may be killed by SIGPIPE.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -30,11 +27,12 @@ void PrintTo(const ProgramEntry& entry, std::ostream* out) {
 namespace {
 
 using testing_support::MemoryFile;
+using testing_support::patience;
 using testing_support::ProgramEntry;
+using testing_support::Rest;
 using testing_support::scripted;
 using testing_support::shipped;
-
-constexpr auto time_limit = std::chrono::seconds(20);
+using testing_support::wait_for_rest;
 
 struct Ending {
   bool exited = false;
@@ -70,7 +68,7 @@ pid_t start(const std::string& path, int input, int output) {
 
 Ending wait_for(pid_t pid) {
   Ending e;
-  const auto until = std::chrono::steady_clock::now() + time_limit;
+  const auto until = std::chrono::steady_clock::now() + patience;
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > until) {
@@ -90,28 +88,23 @@ Ending run(const std::string& path, int input, int output) {
   return wait_for(start(path, input, output));
 }
 
-// Waits until the program sleeps (it waits for input or for room to write)
-// or has ended.
-void wait_until_still(pid_t pid) {
-  const auto until = std::chrono::steady_clock::now() + time_limit;
-  while (std::chrono::steady_clock::now() < until) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    const std::string stat((std::istreambuf_iterator<char>(file)), {});
-    const std::size_t name_end = stat.rfind(')');
-    if (name_end == std::string::npos || name_end + 2 >= stat.size()) return;
-    const char state = stat[name_end + 2];
-    if (state == 'S' || state == 'Z') return;
-    usleep(1000);
-  }
+// What the scripted program writes on this input, read from a file.
+std::string output_from_file(const ProgramEntry& program, const std::string& input) {
+  MemoryFile file;
+  file.fill(input);
+  MemoryFile output;
+  EXPECT_TRUE(ended_well(run(scripted(program.name), file.fd(), output.fd())));
+  return output.contents();
 }
 
-// What the scripted program writes on its sample, as a file.
-std::string sample_output(const ProgramEntry& program) {
-  MemoryFile input;
-  input.fill(program.sample);
-  MemoryFile output;
-  EXPECT_TRUE(ended_well(run(scripted(program.name), input.fd(), output.fd())));
-  return output.contents();
+// What the descriptor gives until its end, or until it has nothing ready
+// when it is set not to block.
+std::string read_all(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  return bytes;
 }
 
 // A pipe whose ends the programs do not inherit, apart from the one they get.
@@ -162,14 +155,9 @@ TEST_P(StreamFaults, ReaderGoneAfterTheFirstText) {
   // The first text goes out before the first read waits for input. (With
   // other draws than 0 it may be longer, never shorter.)
   const std::size_t first_size = std::string_view(program().first_text).size();
-  std::string received;
-  pollfd ready = {output.read_end, POLLIN, 0};
-  while (received.size() < first_size && poll(&ready, 1, 20000) == 1) {
-    char buffer[4096];
-    const ssize_t n = read(output.read_end, buffer, sizeof buffer);
-    if (n <= 0) break;
-    received.append(buffer, static_cast<std::size_t>(n));
-  }
+  EXPECT_EQ(wait_for_rest(pid), Rest::reading);
+  fcntl(output.read_end, F_SETFL, O_NONBLOCK);
+  const std::string received = read_all(output.read_end);
   output.close_read();
   const std::string sample = program().sample;
   EXPECT_EQ(write(input.write_end, sample.data(), sample.size()),
@@ -210,33 +198,42 @@ TEST_P(StreamFaults, OutputThatDoesNotBlock) {
     filled += static_cast<std::size_t>(n);
   const pid_t pid = start(scripted(program().name), input.fd(), output.write_end);
   output.close_write();
-  wait_until_still(pid);
-  std::string received;
-  char buffer[4096];
-  for (ssize_t n; (n = read(output.read_end, buffer, sizeof buffer)) > 0;)
-    received.append(buffer, static_cast<std::size_t>(n));
+  EXPECT_EQ(wait_for_rest(pid), Rest::polling);
+  const std::string received = read_all(output.read_end);
   const Ending e = wait_for(pid);
   EXPECT_TRUE(ended_well(e)) << e;
   ASSERT_GE(received.size(), filled);
-  EXPECT_EQ(received.substr(filled), sample_output(program()));
+  EXPECT_EQ(received.substr(filled), output_from_file(program(), program().sample));
 }
 
-// Standard input set not to block, and empty when the program starts: a read
-// must wait for the bytes, not take the empty pipe for the end of input.
-TEST_P(StreamFaults, InputThatDoesNotBlock) {
+// Standard input set not to block, and empty when the program starts: the
+// first read waits for the bytes. Then comes the whole input, and its end.
+// The program must write what it writes for that input from a file.
+void expect_waits_for_the_input(const ProgramEntry& program, const std::string& bytes) {
   Pipe input;
   fcntl(input.read_end, F_SETFL, O_NONBLOCK);
   MemoryFile output;
-  const pid_t pid = start(scripted(program().name), input.read_end, output.fd());
+  const pid_t pid = start(scripted(program.name), input.read_end, output.fd());
   input.close_read();
-  wait_until_still(pid);
-  const std::string sample = program().sample;
-  EXPECT_EQ(write(input.write_end, sample.data(), sample.size()),
-            static_cast<ssize_t>(sample.size()));
+  EXPECT_EQ(wait_for_rest(pid), Rest::polling);
+  EXPECT_EQ(write(input.write_end, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   input.close_write();
   const Ending e = wait_for(pid);
   EXPECT_TRUE(ended_well(e)) << e;
-  EXPECT_EQ(output.contents(), sample_output(program()));
+  EXPECT_EQ(output.contents(), output_from_file(program, bytes));
+}
+
+// An empty pipe is no end of input.
+TEST_P(StreamFaults, InputThatDoesNotBlock) {
+  expect_waits_for_the_input(program(), program().sample);
+}
+
+// The sample without its last line: the input ends before the dialogue, after
+// the program has waited. It ends all the same.
+TEST_P(StreamFaults, InputThatDoesNotBlockEndsAfterAWait) {
+  const std::string sample = program().sample;
+  expect_waits_for_the_input(program(),
+                             sample.substr(0, sample.rfind('\n', sample.size() - 2) + 1));
 }
 
 TEST_P(StreamFaults, InputClosedIsTheEndOfInput) {
