@@ -134,7 +134,7 @@ TEST(GuessBounds, EndsAtOnceAfterTheFarewell) {
   // No closing pause: the input stays open and the program ends all the same.
   Child child(scripted("guess_bounds"), number("50"));
   child.send("50\nn\n");
-  EXPECT_EQ(child.rest(), testing_support::Rest::ended);
+  ASSERT_EQ(child.rest(), testing_support::Rest::ended);
   const auto result = child.finish();
   EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out);
   EXPECT_EQ(result.output, head(50) + gluecks + question + farewell);

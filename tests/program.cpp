@@ -253,7 +253,8 @@ void expect_ends_after_lines(Child& child, int lines) {
     EXPECT_EQ(child.rest(), Rest::reading) << "before line end " << line << " of " << lines;
     child.send("\n");
   }
-  EXPECT_EQ(child.rest(), Rest::ended) << "after " << lines << " line ends";
+  // Otherwise the Child kills it: the pause that waits on needs no patience.
+  ASSERT_EQ(child.rest(), Rest::ended) << "after " << lines << " line ends";
   const Result result = child.finish();
   EXPECT_TRUE(result.exited);
   EXPECT_EQ(result.status, 0);
