@@ -1,9 +1,8 @@
 // The largest count, 2147483647: the series has exactly that many values and
 // ends. Each run writes over 4 GB; only its byte count and its last bytes are
-// kept. A run that does not end by the time limit fails.
+// kept. A run that falls silent, or writes more than the series, fails.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -13,8 +12,6 @@
 namespace {
 
 constexpr std::uint64_t largest_count = 2147483647;
-// Far beyond the time such a run takes, under the sanitizers as well.
-constexpr auto time_limit = std::chrono::minutes(10);
 
 struct LargestCount {
   const char* program;
@@ -56,12 +53,14 @@ TEST_P(CountLimit, EndsAfterExactlyThatManyValues) {
   testing_support::Child child(testing_support::shipped(c.program));
   child.send(c.typed);
   child.close_input();
-  const testing_support::Result result = child.drain(time_limit, 200);
+  const std::string value = c.value;
+  const std::uint64_t size = c.head.size() + largest_count * value.size() + c.end.size();
+  const testing_support::Result result = child.drain(200, size);
   EXPECT_FALSE(result.timed_out);
+  EXPECT_FALSE(result.output_capped);
   EXPECT_TRUE(result.exited);
   EXPECT_EQ(result.status, 0);
-  const std::string value = c.value;
-  EXPECT_EQ(result.output_size, c.head.size() + largest_count * value.size() + c.end.size());
+  EXPECT_EQ(result.output_size, size);
   EXPECT_TRUE(result.output.ends_with(value + value + c.end)) << result.output;
 }
 

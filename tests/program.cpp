@@ -49,6 +49,7 @@ std::optional<Rest> rest_of(pid_t pid) {
   const std::string stat = file_text(proc + "/stat");
   // The state follows the name in parentheses, which may hold anything.
   const std::size_t name_end = stat.rfind(')');
+  // No such process any more: it has been waited for.
   if (name_end == std::string::npos || name_end + 2 >= stat.size()) return Rest::ended;
   const char state = stat[name_end + 2];
   if (state == 'Z' || state == 'X') return Rest::ended;
@@ -82,7 +83,7 @@ std::ostream& operator<<(std::ostream& out, Rest rest) {
 Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile) {
   const auto until = std::chrono::steady_clock::now() + patience;
   for (;;) {
-    meanwhile();
+    if (meanwhile) meanwhile();
     if (const std::optional<Rest> rest = rest_of(pid)) return *rest;
     if (std::chrono::steady_clock::now() >= until) return Rest::busy;
     usleep(1000);
@@ -147,7 +148,7 @@ void Child::close_input() {
 // Moves bytes both ways until the deadline, the end of the output, or (with
 // input) until all of it is sent. Returns false when the output has ended.
 bool Child::pump(std::chrono::steady_clock::time_point until, const std::string* input,
-                 std::size_t* sent, std::size_t cap) {
+                 std::size_t* sent, std::uint64_t cap) {
   while (out_ >= 0) {
     const bool sending = input != nullptr && *sent < input->size() && in_ >= 0;
     if (input != nullptr && !sending) return true;
@@ -165,7 +166,7 @@ bool Child::pump(std::chrono::steady_clock::time_point until, const std::string*
         result_.output_size += static_cast<std::uint64_t>(n);
         if (result_.output.size() / 2 > tail_)
           result_.output.erase(0, result_.output.size() - tail_);
-        if (result_.output.size() > cap) {
+        if (result_.output_size > cap) {
           result_.output_capped = true;
           kill(pid_, SIGKILL);
         }
@@ -221,8 +222,10 @@ Result Child::finish(std::chrono::milliseconds timeout, std::size_t output_cap) 
     result_.timed_out = !reap(false);
   }
   if (pid_ > 0 && (result_.timed_out || result_.output_capped)) kill(pid_, SIGKILL);
+  // Its output has ended: the end follows, on a busy machine not at once.
+  const auto end_by = std::chrono::steady_clock::now() + patience;
   while (!reap(false)) {
-    if (std::chrono::steady_clock::now() >= until + std::chrono::seconds(1)) {
+    if (std::chrono::steady_clock::now() >= end_by) {
       result_.timed_out = true;
       kill(pid_, SIGKILL);
       reap(true);
@@ -233,9 +236,14 @@ Result Child::finish(std::chrono::milliseconds timeout, std::size_t output_cap) 
   return result_;
 }
 
-Result Child::drain(std::chrono::milliseconds timeout, std::size_t tail) {
+Result Child::drain(std::size_t tail, std::uint64_t output_cap) {
   tail_ = tail;
-  finish(timeout, SIZE_MAX);
+  std::uint64_t before = 0;
+  do {
+    before = result_.output_size;
+    if (!pump(std::chrono::steady_clock::now() + patience, nullptr, nullptr, output_cap)) break;
+  } while (result_.output_size != before);
+  finish(0ms, output_cap);
   if (result_.output.size() > tail) result_.output.erase(0, result_.output.size() - tail);
   return result_;
 }

@@ -28,9 +28,9 @@ enum class Rest {
 std::ostream& operator<<(std::ostream& out, Rest rest);
 
 // Waits until the program `pid`, a child of this process that has not been
-// waited for, rests; `meanwhile` runs between two looks.
-Rest wait_for_rest(
-    pid_t pid, const std::function<void()>& meanwhile = [] {});
+// waited for, rests; `meanwhile` (if any) runs before every look. It looks
+// in /proc/PID/stat and /proc/PID/syscall.
+Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile = {});
 
 // The shipped program and its twin with scripted draws and clock.
 std::string shipped(const std::string& name);
@@ -65,13 +65,15 @@ class Child {
   Rest rest();
   // Waits for the end, reading all output; kills it at the timeout or the cap.
   Result finish(std::chrono::milliseconds timeout = patience, std::size_t output_cap = 64 << 20);
-  // As finish, for an output too long to hold: keeps only its last `tail` bytes.
-  Result drain(std::chrono::milliseconds timeout, std::size_t tail);
+  // As finish, for an output too long to hold: keeps only its last `tail`
+  // bytes. A long run is slow on a busy machine, but never silent: it is
+  // killed when no byte comes for the patience, or more than the cap.
+  Result drain(std::size_t tail, std::uint64_t output_cap);
   const std::string& output() const { return result_.output; }
 
  private:
   bool pump(std::chrono::steady_clock::time_point until, const std::string* input,
-            std::size_t* sent, std::size_t cap);
+            std::size_t* sent, std::uint64_t cap);
   bool reap(bool block);
 
   pid_t pid_ = -1;

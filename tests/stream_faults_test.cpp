@@ -232,8 +232,8 @@ TEST_P(StreamFaults, InputThatDoesNotBlock) {
 // the program has waited. It ends all the same.
 TEST_P(StreamFaults, InputThatDoesNotBlockEndsAfterAWait) {
   const std::string sample = program().sample;
-  expect_waits_for_the_input(program(),
-                             sample.substr(0, sample.rfind('\n', sample.size() - 2) + 1));
+  const std::string cut = sample.substr(0, sample.rfind('\n', sample.size() - 2) + 1);
+  expect_waits_for_the_input(program(), cut);
 }
 
 TEST_P(StreamFaults, InputClosedIsTheEndOfInput) {
