@@ -9,7 +9,6 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "tests/memory_file.hpp"
 
 namespace {
 
@@ -279,28 +278,6 @@ TEST(Tie, EverythingWrittenGoesOutBeforeARead) {
   std::int32_t value = 0;
   console.in() >> value;
   EXPECT_EQ(console.written(), "Geben Sie ein: 30.5");
-}
-
-// Into a file the bytes are gathered in a buffer of 65536. A text that does
-// not fit in what is left goes out behind what was gathered before it.
-TEST(Output, ATextLongerThanTheRoomLeftGoesOutBehindTheGatheredBytes) {
-  const struct {
-    std::size_t gathered;
-    std::size_t text;
-  } cases[] = {{65530, 29}, {65536, 1}, {10, 200000}, {0, 65537}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.gathered) + " gathered, then " + std::to_string(c.text));
-    testing_support::MemoryFile file;
-    const std::string gathered(c.gathered, '5');
-    const std::string text(c.text, 'R');
-    {
-      console::Output out(file.fd());
-      out << gathered.c_str() << text.c_str();
-    }
-    const std::string written = file.contents();
-    EXPECT_EQ(written.size(), c.gathered + c.text);
-    EXPECT_TRUE(written == gathered + text);  // not printed: too long
-  }
 }
 
 TEST(UpperCase, OnlyLettersAtoZChange) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,9 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "tests/memory_file.hpp"
+#include "tests/terminal.hpp"
 
 extern char** environ;
 
@@ -97,36 +101,88 @@ std::string scripted(const std::string& name) {
   return std::string(SCRIPTED_DIR) + "/" + name;
 }
 
-Child::Child(const std::string& path, const Script& script) {
-  int in[2];
-  int out[2];
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+namespace {
 
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e)
-    env.emplace_back(*e);
-  env.push_back("SCRIPT_DRAWS=" + script.draws);
-  env.push_back("SCRIPT_CLOCK=" + script.clock);
-  std::vector<char*> envp;
-  for (std::string& e : env)
-    envp.push_back(e.data());
-  envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+// A program's arguments and environment, made ready before the fork, so that
+// the child has only to call exec.
+class Launch {
+ public:
+  Launch(const std::string& path, const Script& script) : path_(path) {
+    for (char** e = environ; *e != nullptr; ++e)
+      env_.emplace_back(*e);
+    env_.push_back("SCRIPT_DRAWS=" + script.draws);
+    env_.push_back("SCRIPT_CLOCK=" + script.clock);
+    for (std::string& e : env_)
+      envp_.push_back(e.data());
+    envp_.push_back(nullptr);
+  }
+  // In the child, with its standard streams in place.
+  [[noreturn]] void exec() {
+    // The test ignores SIGPIPE; the program starts as from a shell, without that.
+    std::signal(SIGPIPE, SIG_DFL);
+    char* argv[] = {path_.data(), nullptr};
+    execve(path_.c_str(), argv, envp_.data());
+    _exit(127);
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::string> env_;
+  std::vector<char*> envp_;
+};
+
+// How many read calls the process has made, or nothing once it has gone.
+std::optional<std::uint64_t> read_calls(pid_t pid) {
+  std::istringstream io(file_text("/proc/" + std::to_string(pid) + "/io"));
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "syscr:") return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Child::Child(const std::string& path, const Script& script, Streams streams) {
+  Launch launch(path, script);
+  std::optional<Terminal> terminal;
+  int in[2] = {-1, -1};
+  int out[2] = {-1, -1};
+  if (streams == Streams::terminal) {
+    terminal.emplace();
+    end_of_file_ = terminal->end_of_file;
+  } else if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe");
+  }
 
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
   if (pid_ == 0) {
-    // The test ignores SIGPIPE; the program starts as from a shell, without that.
-    std::signal(SIGPIPE, SIG_DFL);
-    dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    execve(path.c_str(), argv, envp.data());
-    _exit(127);
+    if (terminal) {
+      // A session of its own, with the terminal as its controlling terminal,
+      // as a shell starts a program at a console.
+      setsid();
+      ioctl(terminal->secondary, TIOCSCTTY, 0);
+      dup2(terminal->secondary, STDIN_FILENO);
+      dup2(terminal->secondary, STDOUT_FILENO);
+    } else {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+    }
+    launch.exec();
   }
-  close(in[0]);
-  close(out[1]);
-  in_ = in[1];
-  out_ = out[0];
+  if (terminal) {
+    // The primary side is both ends here; the program holds the secondary.
+    out_ = terminal->primary;
+    terminal->primary = -1;
+    in_ = fcntl(out_, F_DUPFD_CLOEXEC, 0);
+  } else {
+    close(in[0]);
+    close(out[1]);
+    in_ = in[1];
+    out_ = out[0];
+  }
   fcntl(in_, F_SETFL, O_NONBLOCK);
   fcntl(out_, F_SETFL, O_NONBLOCK);
 }
@@ -200,14 +256,30 @@ bool Child::reap(bool block) {
 }
 
 void Child::send(const std::string& bytes) {
+  if (end_of_file_ != 0 && !read_calls_) read_calls_ = read_calls(pid_);
   std::size_t sent = 0;
   pump(std::chrono::steady_clock::now() + patience, &bytes, &sent, SIZE_MAX);
+}
+
+void Child::type_end_of_file() {
+  send(std::string(1, end_of_file_));
 }
 
 Rest Child::rest() {
   const auto take_output = [this] {
     pump(std::chrono::steady_clock::now(), nullptr, nullptr, SIZE_MAX);
   };
+  if (read_calls_) {
+    // A terminal hands typed bytes on after send() has returned: until then
+    // the program still sleeps in the read that they end.
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (read_calls(pid_) == read_calls_ && rest_of(pid_) != Rest::ended &&
+           std::chrono::steady_clock::now() < until) {
+      take_output();
+      usleep(1000);
+    }
+    read_calls_.reset();
+  }
   const Rest rest = wait_for_rest(pid_, take_output);
   // What it wrote before it fell asleep is in the pipe by now.
   take_output();
@@ -246,6 +318,52 @@ Result Child::drain(std::size_t tail, std::uint64_t output_cap) {
   finish(0ms, output_cap);
   if (result_.output.size() > tail) result_.output.erase(0, result_.output.size() - tail);
   return result_;
+}
+
+pid_t start(const std::string& path, int input, int output, const Script& script) {
+  Launch launch(path, script);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (input < 0) close(STDIN_FILENO);
+    if (input >= 0) dup2(input, STDIN_FILENO);
+    if (output < 0) close(STDOUT_FILENO);
+    if (output >= 0) dup2(output, STDOUT_FILENO);
+    launch.exec();
+  }
+  return pid;
+}
+
+std::ostream& operator<<(std::ostream& out, const Ending& e) {
+  if (e.timed_out) return out << "still running after the time limit";
+  return out << (e.exited ? "exit status " : "killed by signal ") << e.status;
+}
+
+Ending wait_for(pid_t pid) {
+  Ending e;
+  const auto until = std::chrono::steady_clock::now() + patience;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      e.timed_out = true;
+      return e;
+    }
+    usleep(1000);
+  }
+  e.exited = WIFEXITED(status);
+  e.status = e.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  return e;
+}
+
+std::string output_from_file(const std::string& path, const std::string& input,
+                             const Script& script) {
+  MemoryFile file;
+  file.fill(input);
+  MemoryFile output;
+  const Ending e = wait_for(start(path, file.fd(), output.fd(), script));
+  EXPECT_TRUE(ended_well(e)) << path << ": " << e;
+  return output.contents();
 }
 
 Result run(const std::string& path, const std::string& input, const Script& script,

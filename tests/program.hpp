@@ -1,4 +1,5 @@
-// Runs a program as a child process with standard input and output on pipes.
+// Runs a program as a child process with standard input and output on pipes,
+// files or a terminal.
 #pragma once
 
 #include <sys/types.h>
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,6 +43,12 @@ struct Script {
   std::string clock = "0";  // SCRIPT_CLOCK
 };
 
+// Where a Child's standard input and output go.
+enum class Streams {
+  pipes,
+  terminal,  // one pseudo-terminal for both (tests/terminal.hpp)
+};
+
 struct Result {
   std::string output;             // all of it, or its last bytes (Child::drain)
   std::uint64_t output_size = 0;  // bytes written in all
@@ -52,7 +60,8 @@ struct Result {
 
 class Child {
  public:
-  explicit Child(const std::string& path, const Script& script = {});
+  explicit Child(const std::string& path, const Script& script = {},
+                 Streams streams = Streams::pipes);
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
   ~Child();
@@ -60,8 +69,12 @@ class Child {
   // Sends bytes to its standard input (all of them, reading its output meanwhile).
   void send(const std::string& bytes);
   void close_input();
+  // At a terminal: types the end-of-file character, Ctrl-D.
+  void type_end_of_file();
   // Reads its output until it rests. Reading: all it wrote before the read
-  // is in output(). Ended: as finish.
+  // is in output(). Ended: as finish. At a terminal, what was sent to a
+  // program that rested in a read reaches it a little later: rest() first
+  // waits until that read has returned.
   Rest rest();
   // Waits for the end, reading all output; kills it at the timeout or the cap.
   Result finish(std::chrono::milliseconds timeout = patience, std::size_t output_cap = 64 << 20);
@@ -79,6 +92,8 @@ class Child {
   pid_t pid_ = -1;
   int in_ = -1;
   int out_ = -1;
+  char end_of_file_ = 0;                     // at a terminal
+  std::optional<std::uint64_t> read_calls_;  // at a terminal: before the last send
   Result result_;
   std::size_t tail_ = SIZE_MAX;  // how much of the output is kept
 };
@@ -86,6 +101,26 @@ class Child {
 // The closing pause: the program waits for each of `lines` more line ends,
 // sent one by one, and ends with the last with status 0.
 void expect_ends_after_lines(Child& child, int lines);
+
+// Starts the program with these descriptors as standard input and output;
+// -1 leaves that stream closed.
+pid_t start(const std::string& path, int input, int output, const Script& script = {});
+
+struct Ending {
+  bool exited = false;
+  int status = -1;  // the exit status, or the signal that killed it
+  bool timed_out = false;
+};
+std::ostream& operator<<(std::ostream& out, const Ending& e);
+inline bool ended_well(const Ending& e) {
+  return e.exited && e.status == 0;
+}
+// Waits for the end of a started program; kills it after the patience.
+Ending wait_for(pid_t pid);
+
+// What the program writes into a file for this input, read from a file.
+std::string output_from_file(const std::string& path, const std::string& input,
+                             const Script& script = {});
 
 // Runs to the end with the whole input given at once and then closed.
 Result run(const std::string& path, const std::string& input, const Script& script = {},

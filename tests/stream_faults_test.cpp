@@ -8,93 +8,34 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/memory_file.hpp"
 #include "tests/program.hpp"
 #include "tests/program_table.hpp"
 
-namespace testing_support {
-void PrintTo(const ProgramEntry& entry, std::ostream* out) {
-  *out << entry.name;
-}
-}  // namespace testing_support
-
 namespace {
 
+using testing_support::ended_well;
+using testing_support::Ending;
 using testing_support::MemoryFile;
+using testing_support::output_from_file;
 using testing_support::patience;
 using testing_support::ProgramEntry;
 using testing_support::Rest;
 using testing_support::scripted;
 using testing_support::shipped;
+using testing_support::start;
+using testing_support::wait_for;
 using testing_support::wait_for_rest;
-
-struct Ending {
-  bool exited = false;
-  int status = -1;  // the exit status, or the signal that killed it
-  bool timed_out = false;
-};
-
-std::ostream& operator<<(std::ostream& out, const Ending& e) {
-  if (e.timed_out) return out << "still running after the time limit";
-  return out << (e.exited ? "exit status " : "killed by signal ") << e.status;
-}
-
-bool ended_well(const Ending& e) {
-  return e.exited && e.status == 0;
-}
-
-// Starts the program with these descriptors as standard input and output;
-// -1 leaves that stream closed.
-pid_t start(const std::string& path, int input, int output) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // As from a shell: the test ignores SIGPIPE, the program must not inherit that.
-    signal(SIGPIPE, SIG_DFL);
-    if (input < 0) close(STDIN_FILENO);
-    if (input >= 0) dup2(input, STDIN_FILENO);
-    if (output < 0) close(STDOUT_FILENO);
-    if (output >= 0) dup2(output, STDOUT_FILENO);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-Ending wait_for(pid_t pid) {
-  Ending e;
-  const auto until = std::chrono::steady_clock::now() + patience;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > until) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      e.timed_out = true;
-      return e;
-    }
-    usleep(1000);
-  }
-  e.exited = WIFEXITED(status);
-  e.status = e.exited ? WEXITSTATUS(status) : WTERMSIG(status);
-  return e;
-}
 
 Ending run(const std::string& path, int input, int output) {
   return wait_for(start(path, input, output));
-}
-
-// What the scripted program writes on this input, read from a file.
-std::string output_from_file(const ProgramEntry& program, const std::string& input) {
-  MemoryFile file;
-  file.fill(input);
-  MemoryFile output;
-  EXPECT_TRUE(ended_well(run(scripted(program.name), file.fd(), output.fd())));
-  return output.contents();
 }
 
 // What the descriptor gives until its end, or until it has nothing ready
@@ -203,7 +144,7 @@ TEST_P(StreamFaults, OutputThatDoesNotBlock) {
   const Ending e = wait_for(pid);
   EXPECT_TRUE(ended_well(e)) << e;
   ASSERT_GE(received.size(), filled);
-  EXPECT_EQ(received.substr(filled), output_from_file(program(), program().sample));
+  EXPECT_EQ(received.substr(filled), output_from_file(scripted(program().name), program().sample));
 }
 
 // Standard input set not to block, and empty when the program starts: the
@@ -220,7 +161,7 @@ void expect_waits_for_the_input(const ProgramEntry& program, const std::string& 
   input.close_write();
   const Ending e = wait_for(pid);
   EXPECT_TRUE(ended_well(e)) << e;
-  EXPECT_EQ(output.contents(), output_from_file(program, bytes));
+  EXPECT_EQ(output.contents(), output_from_file(scripted(program.name), bytes));
 }
 
 // An empty pipe is no end of input.
@@ -307,6 +248,59 @@ TEST(Child, StartsAProgramWithSigpipeAtItsDefault) {
   EXPECT_FALSE(result.exited);
   EXPECT_EQ(result.status, -SIGPIPE);
 }
+
+// A long series into a pipe set not to block, which the reader empties a
+// little at a time: whenever the program waits in poll, less than a page is
+// taken. Each write of the program then finds room for only part of its
+// bytes, and must send the rest, exactly once and in order.
+class LongSeries : public testing::TestWithParam<ProgramEntry> {};
+
+TEST_P(LongSeries, IntoAnOutputThatDoesNotBlockTakenInSmallParts) {
+  const ProgramEntry& program = GetParam();
+  const testing_support::Script varied{"0:32767", "0"};
+  const std::string expected =
+      output_from_file(scripted(program.name), program.long_series, varied);
+  MemoryFile input;
+  input.fill(program.long_series);
+  Pipe output;
+  fcntl(output.write_end, F_SETFL, O_NONBLOCK);
+  fcntl(output.read_end, F_SETFL, O_NONBLOCK);
+  const std::size_t pipe_size = static_cast<std::size_t>(fcntl(output.read_end, F_GETPIPE_SZ));
+  ASSERT_GT(expected.size(), 4 * pipe_size);
+
+  const pid_t pid = start(scripted(program.name), input.fd(), output.write_end, varied);
+  output.close_write();
+  std::string received;
+  int waits = 0;
+  for (Rest rest; (rest = wait_for_rest(pid)) != Rest::ended; ++waits) {
+    ASSERT_EQ(rest, Rest::polling) << "after " << received.size() << " bytes";
+    char part[3000];
+    const ssize_t n = read(output.read_end, part, sizeof part);
+    if (n > 0) received.append(part, static_cast<std::size_t>(n));
+  }
+  received += read_all(output.read_end);
+  const Ending e = wait_for(pid);
+  EXPECT_TRUE(ended_well(e)) << e;
+  EXPECT_GT(waits, 0);
+  ASSERT_EQ(received.size(), expected.size());
+  const auto differ = std::mismatch(received.begin(), received.end(), expected.begin());
+  EXPECT_TRUE(differ.first == received.end())
+      << "first difference at byte " << differ.first - received.begin();
+}
+
+// Every program that draws a series: all but the games.
+std::vector<ProgramEntry> draw_programs() {
+  std::vector<ProgramEntry> programs;
+  for (const ProgramEntry& entry : testing_support::program_table) {
+    if (entry.long_series != nullptr) programs.push_back(entry);
+  }
+  return programs;
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawPrograms, LongSeries, testing::ValuesIn(draw_programs()),
+                         [](const testing::TestParamInfo<ProgramEntry>& info) {
+                           return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, StreamFaults,
                          testing::ValuesIn(testing_support::program_table),
