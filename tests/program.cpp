@@ -151,6 +151,7 @@ Child::Child(const std::string& path, const Script& script, Streams streams) {
   int out[2] = {-1, -1};
   if (streams == Streams::terminal) {
     terminal.emplace();
+    terminal_ = true;
     end_of_file_ = terminal->end_of_file;
   } else if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe");
@@ -256,7 +257,7 @@ bool Child::reap(bool block) {
 }
 
 void Child::send(const std::string& bytes) {
-  if (end_of_file_ != 0 && !read_calls_) read_calls_ = read_calls(pid_);
+  if (terminal_ && !read_calls_) read_calls_ = read_calls(pid_);
   std::size_t sent = 0;
   pump(std::chrono::steady_clock::now() + patience, &bytes, &sent, SIZE_MAX);
 }

@@ -92,7 +92,8 @@ class Child {
   pid_t pid_ = -1;
   int in_ = -1;
   int out_ = -1;
-  char end_of_file_ = 0;                     // at a terminal
+  bool terminal_ = false;
+  char end_of_file_ = 0;
   std::optional<std::uint64_t> read_calls_;  // at a terminal: before the last send
   Result result_;
   std::size_t tail_ = SIZE_MAX;  // how much of the output is kept
