@@ -68,6 +68,34 @@ std::optional<Rest> rest_of(pid_t pid) {
   return std::nullopt;
 }
 
+// How many read calls the process has made, or nothing once it has gone.
+std::optional<std::uint64_t> read_calls(pid_t pid) {
+  std::istringstream io(file_text("/proc/" + std::to_string(pid) + "/io"));
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "syscr:") return value;
+  }
+  return std::nullopt;
+}
+
+// As wait_for_rest; with `reads_before`, a sleep in a read counts only once
+// the process has made more read calls than that: the read it slept in
+// before has returned.
+Rest wait_for_rest_after(pid_t pid, const std::function<void()>& meanwhile,
+                         std::optional<std::uint64_t> reads_before) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (meanwhile) meanwhile();
+    // Counted before the look, so a sleep seen after a new count is a new one.
+    const bool same_read = reads_before && read_calls(pid) == reads_before;
+    const std::optional<Rest> rest = rest_of(pid);
+    if (rest && !(*rest == Rest::reading && same_read)) return *rest;
+    if (std::chrono::steady_clock::now() >= until) return Rest::busy;
+    usleep(1000);
+  }
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, Rest rest) {
@@ -85,13 +113,7 @@ std::ostream& operator<<(std::ostream& out, Rest rest) {
 }
 
 Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile) {
-  const auto until = std::chrono::steady_clock::now() + patience;
-  for (;;) {
-    if (meanwhile) meanwhile();
-    if (const std::optional<Rest> rest = rest_of(pid)) return *rest;
-    if (std::chrono::steady_clock::now() >= until) return Rest::busy;
-    usleep(1000);
-  }
+  return wait_for_rest_after(pid, meanwhile, std::nullopt);
 }
 
 std::string shipped(const std::string& name) {
@@ -101,89 +123,26 @@ std::string scripted(const std::string& name) {
   return std::string(SCRIPTED_DIR) + "/" + name;
 }
 
-namespace {
-
-// A program's arguments and environment, made ready before the fork, so that
-// the child has only to call exec.
-class Launch {
- public:
-  Launch(const std::string& path, const Script& script) : path_(path) {
-    for (char** e = environ; *e != nullptr; ++e)
-      env_.emplace_back(*e);
-    env_.push_back("SCRIPT_DRAWS=" + script.draws);
-    env_.push_back("SCRIPT_CLOCK=" + script.clock);
-    for (std::string& e : env_)
-      envp_.push_back(e.data());
-    envp_.push_back(nullptr);
-  }
-  // In the child, with its standard streams in place.
-  [[noreturn]] void exec() {
-    // The test ignores SIGPIPE; the program starts as from a shell, without that.
-    std::signal(SIGPIPE, SIG_DFL);
-    char* argv[] = {path_.data(), nullptr};
-    execve(path_.c_str(), argv, envp_.data());
-    _exit(127);
-  }
-
- private:
-  std::string path_;
-  std::vector<std::string> env_;
-  std::vector<char*> envp_;
-};
-
-// How many read calls the process has made, or nothing once it has gone.
-std::optional<std::uint64_t> read_calls(pid_t pid) {
-  std::istringstream io(file_text("/proc/" + std::to_string(pid) + "/io"));
-  std::string key;
-  std::uint64_t value = 0;
-  while (io >> key >> value) {
-    if (key == "syscr:") return value;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 Child::Child(const std::string& path, const Script& script, Streams streams) {
-  Launch launch(path, script);
-  std::optional<Terminal> terminal;
-  int in[2] = {-1, -1};
-  int out[2] = {-1, -1};
   if (streams == Streams::terminal) {
-    terminal.emplace();
-    terminal_ = true;
-    end_of_file_ = terminal->end_of_file;
-  } else if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
-    throw std::runtime_error("pipe");
-  }
-
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork");
-  if (pid_ == 0) {
-    if (terminal) {
-      // A session of its own, with the terminal as its controlling terminal,
-      // as a shell starts a program at a console.
-      setsid();
-      ioctl(terminal->secondary, TIOCSCTTY, 0);
-      dup2(terminal->secondary, STDIN_FILENO);
-      dup2(terminal->secondary, STDOUT_FILENO);
-    } else {
-      dup2(in[0], STDIN_FILENO);
-      dup2(out[1], STDOUT_FILENO);
-    }
-    launch.exec();
-  }
-  if (terminal) {
+    Terminal terminal;
+    end_of_file_ = terminal.end_of_file;
+    pid_ = start(path, terminal.secondary, terminal.secondary, script);
     // The primary side is both ends here; the program holds the secondary.
-    out_ = terminal->primary;
-    terminal->primary = -1;
+    out_ = terminal.primary;
+    terminal.primary = -1;
     in_ = fcntl(out_, F_DUPFD_CLOEXEC, 0);
   } else {
+    int in[2];
+    int out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    pid_ = start(path, in[0], out[1], script);
     close(in[0]);
     close(out[1]);
     in_ = in[1];
     out_ = out[0];
   }
+  if (pid_ < 0) throw std::runtime_error("fork");
   fcntl(in_, F_SETFL, O_NONBLOCK);
   fcntl(out_, F_SETFL, O_NONBLOCK);
 }
@@ -257,31 +216,23 @@ bool Child::reap(bool block) {
 }
 
 void Child::send(const std::string& bytes) {
-  if (terminal_ && !read_calls_) read_calls_ = read_calls(pid_);
+  if (end_of_file_ && !read_calls_) read_calls_ = read_calls(pid_);
   std::size_t sent = 0;
   pump(std::chrono::steady_clock::now() + patience, &bytes, &sent, SIZE_MAX);
 }
 
 void Child::type_end_of_file() {
-  send(std::string(1, end_of_file_));
+  send(std::string(1, end_of_file_.value()));
 }
 
 Rest Child::rest() {
   const auto take_output = [this] {
     pump(std::chrono::steady_clock::now(), nullptr, nullptr, SIZE_MAX);
   };
-  if (read_calls_) {
-    // A terminal hands typed bytes on after send() has returned: until then
-    // the program still sleeps in the read that they end.
-    const auto until = std::chrono::steady_clock::now() + patience;
-    while (read_calls(pid_) == read_calls_ && rest_of(pid_) != Rest::ended &&
-           std::chrono::steady_clock::now() < until) {
-      take_output();
-      usleep(1000);
-    }
-    read_calls_.reset();
-  }
-  const Rest rest = wait_for_rest(pid_, take_output);
+  // A terminal hands typed bytes on after send() has returned: until then
+  // the program still sleeps in the read that they end.
+  const Rest rest = wait_for_rest_after(pid_, take_output, read_calls_);
+  read_calls_.reset();
   // What it wrote before it fell asleep is in the pipe by now.
   take_output();
   if (rest == Rest::ended) finish();
@@ -322,14 +273,34 @@ Result Child::drain(std::size_t tail, std::uint64_t output_cap) {
 }
 
 pid_t start(const std::string& path, int input, int output, const Script& script) {
-  Launch launch(path, script);
+  // Made before the fork: the child only sets up its streams and calls exec.
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    env.emplace_back(*e);
+  env.push_back("SCRIPT_DRAWS=" + script.draws);
+  env.push_back("SCRIPT_CLOCK=" + script.clock);
+  std::vector<char*> envp;
+  for (std::string& e : env)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+
   const pid_t pid = fork();
   if (pid == 0) {
+    // The test ignores SIGPIPE; the program starts as from a shell, without that.
+    std::signal(SIGPIPE, SIG_DFL);
+    if (input >= 0 && isatty(input)) {
+      // At a terminal: a session of its own, with the terminal as its
+      // controlling terminal, as a shell starts a program at a console.
+      setsid();
+      ioctl(input, TIOCSCTTY, 0);
+    }
     if (input < 0) close(STDIN_FILENO);
     if (input >= 0) dup2(input, STDIN_FILENO);
     if (output < 0) close(STDOUT_FILENO);
     if (output >= 0) dup2(output, STDOUT_FILENO);
-    launch.exec();
+    execve(path.c_str(), argv, envp.data());
+    _exit(127);
   }
   return pid;
 }

@@ -92,8 +92,7 @@ class Child {
   pid_t pid_ = -1;
   int in_ = -1;
   int out_ = -1;
-  bool terminal_ = false;
-  char end_of_file_ = 0;
+  std::optional<char> end_of_file_;          // at a terminal: its Ctrl-D
   std::optional<std::uint64_t> read_calls_;  // at a terminal: before the last send
   Result result_;
   std::size_t tail_ = SIZE_MAX;  // how much of the output is kept
@@ -104,7 +103,8 @@ class Child {
 void expect_ends_after_lines(Child& child, int lines);
 
 // Starts the program with these descriptors as standard input and output;
-// -1 leaves that stream closed.
+// -1 leaves that stream closed. A terminal as input becomes its controlling
+// terminal.
 pid_t start(const std::string& path, int input, int output, const Script& script = {});
 
 struct Ending {
