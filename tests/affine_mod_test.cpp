@@ -10,6 +10,7 @@ namespace {
 using testing_support::Child;
 using testing_support::Rest;
 using testing_support::run;
+using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 
@@ -59,7 +60,7 @@ TEST(AffineMod, WritesTheSequenceBehindThePrompts) {
     const auto result = run(scripted("affine_mod"), std::string(c.typed) + "\n\n\n");
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, prompts + c.values);
+    EXPECT_TRUE(same_output(result.output, prompts + c.values));
   }
 }
 
@@ -67,7 +68,7 @@ TEST(AffineMod, ClosingPauseWaitsForTwoMoreLinesBehindTheSeed) {
   Child child(shipped("affine_mod"));
   child.send("4\n65536\n0\n1000\n32768\n");
   EXPECT_EQ(child.rest(), Rest::reading);
-  EXPECT_EQ(child.output(), prompts + "-648\t-328\t-808\t-88\t");
+  EXPECT_TRUE(same_output(child.output(), prompts + "-648\t-328\t-808\t-88\t"));
   testing_support::expect_ends_after_lines(child, 2);
 }
 

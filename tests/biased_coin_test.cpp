@@ -14,6 +14,7 @@ namespace {
 using draw_series::count_prompt;
 using draw_series::question_two;
 using testing_support::run;
+using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 
@@ -114,7 +115,7 @@ TEST(BiasedCoin, TranscriptsOfOnePass) {
   for (const auto& c : cases) {
     const testing_support::Result result =
         run(scripted("biased_coin"), c.input, {.draws = c.draws});
-    EXPECT_EQ(result.output, head + c.line + question_two) << "input " << c.input;
+    EXPECT_TRUE(same_output(result.output, head + c.line + question_two)) << "input " << c.input;
     EXPECT_TRUE(result.exited && result.status == 0);
   }
 }
@@ -135,8 +136,8 @@ TEST(BiasedCoin, LaterPassesReadPAgainOrKeepWhatFailedToRead) {
   for (const auto& c : cases) {
     const testing_support::Result result =
         run(scripted("biased_coin"), c.input, {.draws = "16384,0,16384"});
-    EXPECT_EQ(result.output,
-              head + "1\t0\t0.5" + question_two + head + c.second_line + question_two)
+    EXPECT_TRUE(same_output(
+        result.output, head + "1\t0\t0.5" + question_two + head + c.second_line + question_two))
         << "input " << c.input;
     EXPECT_TRUE(result.exited && result.status == 0);
   }

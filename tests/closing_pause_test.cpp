@@ -10,6 +10,7 @@ using namespace std::string_literals;
 using testing_support::Child;
 using testing_support::expect_ends_after_lines;
 using testing_support::Rest;
+using testing_support::same_output;
 using testing_support::shipped;
 
 struct PauseCase {
@@ -47,9 +48,10 @@ TEST(Output, EverythingWrittenIsOutBeforeTheProgramWaits) {
   // Into a pipe the output is gathered, but never held back while a read waits.
   Child child(shipped("dice_modulo"));
   EXPECT_EQ(child.rest(), Rest::reading);
-  EXPECT_EQ(child.output(),
-            "\n\nDas Programm ermittelt Zufallszahlen zwischen 1 und 6 (z.B. Wuerfelexperiment)"
-            "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: ");
+  EXPECT_TRUE(same_output(
+      child.output(),
+      "\n\nDas Programm ermittelt Zufallszahlen zwischen 1 und 6 (z.B. Wuerfelexperiment)"
+      "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: "));
   child.send("0\n");
   EXPECT_EQ(child.rest(), Rest::reading);
   EXPECT_TRUE(child.output().ends_with(

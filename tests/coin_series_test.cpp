@@ -12,6 +12,7 @@ namespace {
 using draw_series::count_prompt;
 using draw_series::question_two;
 using testing_support::run;
+using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 
@@ -55,7 +56,7 @@ TEST(CoinSeries, TranscriptsOfOnePass) {
   for (const auto& c : cases) {
     const testing_support::Result result =
         run(scripted(c.program), std::string(c.count) + "\nn\n", {.draws = c.draws});
-    EXPECT_EQ(result.output, head + c.line + question_two)
+    EXPECT_TRUE(same_output(result.output, head + c.line + question_two))
         << c.program << ", draws " << c.draws << ", count " << c.count;
     EXPECT_TRUE(result.exited && result.status == 0);
   }

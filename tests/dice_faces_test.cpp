@@ -17,6 +17,7 @@ using testing_support::outcomes;
 using testing_support::Rest;
 using testing_support::Result;
 using testing_support::run;
+using testing_support::same_output;
 using testing_support::Script;
 using testing_support::scripted;
 using testing_support::series_line;
@@ -185,7 +186,7 @@ TEST(DiceFaces, Transcripts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + ": " + c.what);
     const Result result = run(scripted(c.program), c.input, c.script);
-    EXPECT_EQ(result.output, c.output);
+    EXPECT_TRUE(same_output(result.output, c.output));
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
   }
@@ -198,7 +199,7 @@ TEST(DiceFaces, OnceClosingPauseAfterTheFaces) {
     Child child(scripted("dice_faces_once"), Script{"0,32767", "0"});
     child.send("2\n6\n");
     EXPECT_EQ(child.rest(), Rest::reading);
-    EXPECT_EQ(child.output(), once_run("0\t6\t"));
+    EXPECT_TRUE(same_output(child.output(), once_run("0\t6\t")));
     testing_support::expect_ends_after_lines(child, 2);
   }
   // With " xy" behind the number the pause takes x and y; with letters for

@@ -1,6 +1,7 @@
 // The die series: dice_scaled (ceil of the scaled draw) and dice_modulo (r % 6 + 1).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing_support::run;
+using testing_support::same_output;
 using testing_support::Script;
 using testing_support::scripted;
 
@@ -94,7 +96,7 @@ TEST(DieSeries, Transcripts) {
     const auto result = run(scripted(c.program), c.typed, Script{c.draws});
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, c.written);
+    EXPECT_TRUE(same_output(result.output, c.written));
   }
 }
 
@@ -122,13 +124,17 @@ TEST(DieSeries, TheCountOfOnesStopsAt2To24) {
   } cases[] = {{20000000, "0.838861"}, {16777225, "0.999999"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
-    const auto result =
-        run(scripted("dice_modulo"), std::to_string(c.count) + "\nn\n\n", Script{"0"}, 128 << 20);
+    // Tens of megabytes: only the byte count and the last bytes are kept.
+    testing_support::Child child(scripted("dice_modulo"), Script{"0"});
+    child.send(std::to_string(c.count) + "\nn\n\n");
+    child.close_input();
+    const std::string end = "\t1\t1\t" + std::string(c.figure) + question;
+    const std::uint64_t size =
+        pass("").size() + 2 * static_cast<std::uint64_t>(c.count) + std::string(c.figure).size();
+    const auto result = child.drain(end.size(), size);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output.size(), pass("").size() + 2 * static_cast<std::size_t>(c.count) +
-                                        std::string(c.figure).size());
-    EXPECT_TRUE(result.output.ends_with("\t1\t1\t" + std::string(c.figure) + question))
-        << result.output.substr(result.output.size() - 100);
+    EXPECT_EQ(result.output_size, size);
+    EXPECT_TRUE(same_output(result.output, end));
   }
 }
 

@@ -30,12 +30,14 @@ inline void expect_answers_j_and_ja(const std::string& program, const std::strin
   using testing_support::scripted;
   // j: a new pass in the same second, with the same draws and summe back at 0.
   testing_support::Result result = run(scripted(program), "1\nj\n2\nn\n", {.draws = "32767,0"});
-  EXPECT_EQ(result.output, head + count_1 + question_two + head + count_2 + question_two)
+  EXPECT_TRUE(testing_support::same_output(
+      result.output, head + count_1 + question_two + head + count_2 + question_two))
       << program;
 
   // ja: the a fails the next count read, which draws the count of the first pass again.
   result = run(scripted(program), "2\nja\n", {.draws = "32767,0"});
-  EXPECT_EQ(result.output, head + count_2 + question_two + head + count_2 + question_two)
+  EXPECT_TRUE(testing_support::same_output(
+      result.output, head + count_2 + question_two + head + count_2 + question_two))
       << program;
   EXPECT_TRUE(result.exited && result.status == 0);
 }

@@ -12,6 +12,7 @@ namespace {
 using namespace game_dialogue;
 using namespace std::string_literals;
 using testing_support::Child;
+using testing_support::same_output;
 using testing_support::Script;
 using testing_support::scripted;
 
@@ -126,7 +127,7 @@ TEST(GuessBounds, Transcripts) {
   for (const Transcript& c : cases) {
     const auto result = testing_support::run(scripted("guess_bounds"), c.input, c.script);
     EXPECT_TRUE(result.exited && result.status == 0) << c.name;
-    EXPECT_EQ(result.output, c.output) << c.name;
+    EXPECT_TRUE(same_output(result.output, c.output)) << c.name;
   }
 }
 
@@ -135,9 +136,9 @@ TEST(GuessBounds, EndsAtOnceAfterTheFarewell) {
   Child child(scripted("guess_bounds"), number("50"));
   child.send("50\nn\n");
   ASSERT_EQ(child.rest(), testing_support::Rest::ended);
-  const auto result = child.finish();
+  const auto& result = child.finish();
   EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out);
-  EXPECT_EQ(result.output, head(50) + gluecks + question + farewell);
+  EXPECT_TRUE(same_output(result.output, head(50) + gluecks + question + farewell));
 }
 
 TEST(GuessBounds, EndsAtEveryByte) {

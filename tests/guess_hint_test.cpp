@@ -13,6 +13,7 @@ namespace {
 using namespace game_dialogue;
 using namespace std::string_literals;
 using testing_support::Child;
+using testing_support::same_output;
 using testing_support::Script;
 using testing_support::scripted;
 
@@ -110,7 +111,7 @@ TEST(GuessHint, Transcripts) {
   for (const Transcript& c : cases) {
     const auto result = testing_support::run(scripted("guess_hint"), c.input, c.script);
     EXPECT_TRUE(result.exited && result.status == 0) << c.name;
-    EXPECT_EQ(result.output, c.output) << c.name;
+    EXPECT_TRUE(same_output(result.output, c.output)) << c.name;
   }
 }
 
@@ -119,9 +120,9 @@ TEST(GuessHint, EndsAtOnceAfterTheFarewell) {
   Child child(scripted("guess_hint"), number50);
   child.send("50\nn\n");
   ASSERT_EQ(child.rest(), testing_support::Rest::ended);
-  const auto result = child.finish();
+  const auto& result = child.finish();
   EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out);
-  EXPECT_EQ(result.output, head(50) + lucky + question + farewell);
+  EXPECT_TRUE(same_output(result.output, head(50) + lucky + question + farewell));
 }
 
 TEST(GuessHint, EndsAtEveryByte) {

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,7 +165,7 @@ void Child::close_input() {
 // Moves bytes both ways until the deadline, the end of the output, or (with
 // input) until all of it is sent. Returns false when the output has ended.
 bool Child::pump(std::chrono::steady_clock::time_point until, const std::string* input,
-                 std::size_t* sent, std::uint64_t cap) {
+                 std::size_t* sent) {
   while (out_ >= 0) {
     const bool sending = input != nullptr && *sent < input->size() && in_ >= 0;
     if (input != nullptr && !sending) return true;
@@ -177,14 +178,22 @@ bool Child::pump(std::chrono::steady_clock::time_point until, const std::string*
     if (fds[0].revents != 0) {
       char buffer[1 << 16];
       const ssize_t n = read(out_, buffer, sizeof buffer);
-      if (n > 0) {
-        result_.output.append(buffer, static_cast<std::size_t>(n));
+      if (n > 0 && result_.output_capped) {
+        // Stopped at the cap: what is left in the pipe is dropped.
+      } else if (n > 0) {
+        // A long output gets room for all it may keep at once, not a copy
+        // at each doubling.
+        std::string& kept = result_.output;
+        if (kept.size() >= (1 << 20) && kept.size() + sizeof buffer > kept.capacity())
+          kept.reserve(std::max<std::uint64_t>(std::min(cap_, output_cap), kept.size()) +
+                       sizeof buffer);
+        kept.append(buffer, static_cast<std::size_t>(n));
         result_.output_size += static_cast<std::uint64_t>(n);
         if (result_.output.size() / 2 > tail_)
           result_.output.erase(0, result_.output.size() - tail_);
-        if (result_.output_size > cap) {
+        if (result_.output_size > cap_) {
           result_.output_capped = true;
-          kill(pid_, SIGKILL);
+          stop_over_cap(pid_, cap_);
         }
       } else if (n == 0 || errno != EAGAIN) {
         close(out_);
@@ -218,7 +227,7 @@ bool Child::reap(bool block) {
 void Child::send(const std::string& bytes) {
   if (end_of_file_ && !read_calls_) read_calls_ = read_calls(pid_);
   std::size_t sent = 0;
-  pump(std::chrono::steady_clock::now() + patience, &bytes, &sent, SIZE_MAX);
+  pump(std::chrono::steady_clock::now() + patience, &bytes, &sent);
 }
 
 void Child::type_end_of_file() {
@@ -226,9 +235,7 @@ void Child::type_end_of_file() {
 }
 
 Rest Child::rest() {
-  const auto take_output = [this] {
-    pump(std::chrono::steady_clock::now(), nullptr, nullptr, SIZE_MAX);
-  };
+  const auto take_output = [this] { pump(std::chrono::steady_clock::now(), nullptr, nullptr); };
   // A terminal hands typed bytes on after send() has returned: until then
   // the program still sleeps in the read that they end.
   const Rest rest = wait_for_rest_after(pid_, take_output, read_calls_);
@@ -239,9 +246,10 @@ Rest Child::rest() {
   return rest;
 }
 
-Result Child::finish(std::chrono::milliseconds timeout, std::size_t output_cap) {
+const Result& Child::finish(std::chrono::milliseconds timeout, std::uint64_t cap) {
+  cap_ = cap;
   const auto until = std::chrono::steady_clock::now() + timeout;
-  if (pump(until, nullptr, nullptr, output_cap) && !result_.output_capped) {
+  if (pump(until, nullptr, nullptr) && !result_.output_capped) {
     // Output still open at the deadline: the program hangs or writes without end.
     result_.timed_out = !reap(false);
   }
@@ -260,14 +268,15 @@ Result Child::finish(std::chrono::milliseconds timeout, std::size_t output_cap) 
   return result_;
 }
 
-Result Child::drain(std::size_t tail, std::uint64_t output_cap) {
+const Result& Child::drain(std::size_t tail, std::uint64_t cap) {
   tail_ = tail;
+  cap_ = cap;
   std::uint64_t before = 0;
   do {
     before = result_.output_size;
-    if (!pump(std::chrono::steady_clock::now() + patience, nullptr, nullptr, output_cap)) break;
+    if (!pump(std::chrono::steady_clock::now() + patience, nullptr, nullptr)) break;
   } while (result_.output_size != before);
-  finish(0ms, output_cap);
+  finish(0ms, cap);
   if (result_.output.size() > tail) result_.output.erase(0, result_.output.size() - tail);
   return result_;
 }
@@ -289,6 +298,13 @@ pid_t start(const std::string& path, int input, int output, const Script& script
   if (pid == 0) {
     // The test ignores SIGPIPE; the program starts as from a shell, without that.
     std::signal(SIGPIPE, SIG_DFL);
+    // A file it writes ends at the cap: the write past it raises SIGXFSZ,
+    // which ends the program (and leaves no core).
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit file_size{output_cap, output_cap};
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_FSIZE, &file_size);
+    setrlimit(RLIMIT_CORE, &no_core);
     if (input >= 0 && isatty(input)) {
       // At a terminal: a session of its own, with the terminal as its
       // controlling terminal, as a shell starts a program at a console.
@@ -305,8 +321,26 @@ pid_t start(const std::string& path, int input, int output, const Script& script
   return pid;
 }
 
+void stop_over_cap(pid_t pid, std::uint64_t cap) {
+  kill(pid, SIGKILL);
+  ADD_FAILURE() << "stopped: the program wrote more than the cap of " << cap << " bytes";
+}
+
+void read_into(std::string& bytes, int fd, pid_t pid, std::uint64_t cap) {
+  char buffer[1 << 16];
+  while (bytes.size() <= cap) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  stop_over_cap(pid, cap);
+}
+
 std::ostream& operator<<(std::ostream& out, const Ending& e) {
   if (e.timed_out) return out << "still running after the time limit";
+  if (!e.exited && e.status == SIGXFSZ)
+    return out << "ended by SIGXFSZ: it wrote more than the cap of " << output_cap
+               << " bytes into a file";
   return out << (e.exited ? "exit status " : "killed by signal ") << e.status;
 }
 
@@ -325,6 +359,7 @@ Ending wait_for(pid_t pid) {
   }
   e.exited = WIFEXITED(status);
   e.status = e.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  if (!e.exited && e.status == SIGXFSZ) ADD_FAILURE() << e;
   return e;
 }
 
@@ -339,11 +374,11 @@ std::string output_from_file(const std::string& path, const std::string& input,
 }
 
 Result run(const std::string& path, const std::string& input, const Script& script,
-           std::size_t output_cap) {
+           std::uint64_t cap) {
   Child child(path, script);
   child.send(input);
   child.close_input();
-  return child.finish(patience, output_cap);
+  return child.finish(patience, cap);
 }
 
 void expect_ends_after_lines(Child& child, int lines) {
@@ -359,15 +394,67 @@ void expect_ends_after_lines(Child& child, int lines) {
 }
 
 void expect_ends_at_every_byte(const std::string& path, const std::string& input,
-                               const Script& script, std::size_t output_cap) {
+                               const Script& script, std::uint64_t cap) {
   for (std::size_t length = 0; length <= input.size(); ++length) {
     const std::string prefix = input.substr(0, length);
-    const Result result = run(path, prefix, script, output_cap);
+    const Result result = run(path, prefix, script, cap);
     EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out && !result.output_capped)
         << path << " on input \"" << prefix << "\": exited " << result.exited << ", status "
         << result.status << ", timed out " << result.timed_out << ", output "
         << result.output.size() << " bytes";
   }
+}
+
+namespace {
+
+// The bytes in quotes, with line ends, tabs and the bytes outside printable
+// ASCII escaped.
+std::string quoted(std::string_view bytes) {
+  std::ostringstream shown;
+  shown << '"';
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c == '\n') {
+      shown << "\\n";
+    } else if (c == '\t') {
+      shown << "\\t";
+    } else if (c == '"' || c == '\\') {
+      shown << '\\' << byte;
+    } else if (c < 0x20 || c >= 0x7f) {
+      shown << "\\x"
+            << "0123456789ABCDEF"[c >> 4] << "0123456789ABCDEF"[c & 15];
+    } else {
+      shown << byte;
+    }
+  }
+  shown << '"';
+  return shown.str();
+}
+
+// A few bytes of the text from `at` on.
+std::string from_here(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return "(its end)";
+  return quoted(text.substr(at, 60)) + (at + 60 < text.size() ? "..." : "");
+}
+
+}  // namespace
+
+testing::AssertionResult same_output(std::string_view written, std::string_view expected) {
+  const auto parted =
+      std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+  if (parted.first == written.end() && parted.second == expected.end())
+    return testing::AssertionSuccess();
+  const auto at = static_cast<std::size_t>(parted.first - written.begin());
+  const auto line = 1 + std::count(written.begin(), parted.first, '\n');
+  const std::size_t before = std::min<std::size_t>(at, 40);
+  return testing::AssertionFailure()
+         << written.size() << " bytes written, " << expected.size()
+         << " expected. They part at byte " << at << " (line " << line << "), "
+         << (at == 0 ? "at the start"
+                     : "behind " + std::string(at > before ? "..." : "") +
+                           quoted(written.substr(at - before, before)))
+         << "\n  written:  " << from_here(written, at)
+         << "\n  expected: " << from_here(expected, at);
 }
 
 std::vector<std::string> tab_fields(const std::string& text) {

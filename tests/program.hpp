@@ -2,6 +2,7 @@
 // files or a terminal.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
@@ -42,6 +44,26 @@ struct Script {
   std::string draws = "0";  // SCRIPT_DRAWS
   std::string clock = "0";  // SCRIPT_CLOCK
 };
+
+// Starts the program with these descriptors as standard input and output;
+// -1 leaves that stream closed. A terminal as input becomes its controlling
+// terminal.
+pid_t start(const std::string& path, int input, int output, const Script& script = {});
+
+// The most that a program may write where a test keeps its output: far above
+// any output a test expects (the largest, a game for every draw value, is
+// 8 MB). A program that writes more is stopped at once and the test fails:
+// into a file by the file-size limit that start() sets (the write past it
+// raises SIGXFSZ, which ends the program), into a Child or read_into() by the
+// reader.
+inline constexpr std::uint64_t output_cap = 32 << 20;
+
+// Stops the program `pid`, which wrote more than `cap` bytes, and fails the test.
+void stop_over_cap(pid_t pid, std::uint64_t cap);
+
+// Reads from `fd` into `bytes` until its end, or until it has nothing ready
+// when it is set not to block; past `cap` bytes the program `pid` is stopped.
+void read_into(std::string& bytes, int fd, pid_t pid, std::uint64_t cap = output_cap);
 
 // Where a Child's standard input and output go.
 enum class Streams {
@@ -77,16 +99,17 @@ class Child {
   // waits until that read has returned.
   Rest rest();
   // Waits for the end, reading all output; kills it at the timeout or the cap.
-  Result finish(std::chrono::milliseconds timeout = patience, std::size_t output_cap = 64 << 20);
+  const Result& finish(std::chrono::milliseconds timeout = patience,
+                       std::uint64_t cap = output_cap);
   // As finish, for an output too long to hold: keeps only its last `tail`
   // bytes. A long run is slow on a busy machine, but never silent: it is
   // killed when no byte comes for the patience, or more than the cap.
-  Result drain(std::size_t tail, std::uint64_t output_cap);
+  const Result& drain(std::size_t tail, std::uint64_t cap);
   const std::string& output() const { return result_.output; }
 
  private:
   bool pump(std::chrono::steady_clock::time_point until, const std::string* input,
-            std::size_t* sent, std::uint64_t cap);
+            std::size_t* sent);
   bool reap(bool block);
 
   pid_t pid_ = -1;
@@ -95,17 +118,13 @@ class Child {
   std::optional<char> end_of_file_;          // at a terminal: its Ctrl-D
   std::optional<std::uint64_t> read_calls_;  // at a terminal: before the last send
   Result result_;
-  std::size_t tail_ = SIZE_MAX;  // how much of the output is kept
+  std::size_t tail_ = SIZE_MAX;     // how much of the output is kept
+  std::uint64_t cap_ = output_cap;  // how much it may write
 };
 
 // The closing pause: the program waits for each of `lines` more line ends,
 // sent one by one, and ends with the last with status 0.
 void expect_ends_after_lines(Child& child, int lines);
-
-// Starts the program with these descriptors as standard input and output;
-// -1 leaves that stream closed. A terminal as input becomes its controlling
-// terminal.
-pid_t start(const std::string& path, int input, int output, const Script& script = {});
 
 struct Ending {
   bool exited = false;
@@ -116,7 +135,8 @@ std::ostream& operator<<(std::ostream& out, const Ending& e);
 inline bool ended_well(const Ending& e) {
   return e.exited && e.status == 0;
 }
-// Waits for the end of a started program; kills it after the patience.
+// Waits for the end of a started program; kills it after the patience. A
+// program that SIGXFSZ ended, at the cap, fails the test.
 Ending wait_for(pid_t pid);
 
 // What the program writes into a file for this input, read from a file.
@@ -125,13 +145,17 @@ std::string output_from_file(const std::string& path, const std::string& input,
 
 // Runs to the end with the whole input given at once and then closed.
 Result run(const std::string& path, const std::string& input, const Script& script = {},
-           std::size_t output_cap = 64 << 20);
+           std::uint64_t cap = output_cap);
 
 // Runs the program on every beginning of the input (from none of it to all of
 // it), the input ending there: each run must end by itself with status 0 and
 // write at most `output_cap` bytes.
 void expect_ends_at_every_byte(const std::string& path, const std::string& input,
-                               const Script& script = {}, std::size_t output_cap = 1 << 20);
+                               const Script& script = {}, std::uint64_t cap = 1 << 20);
+
+// Passes when the written bytes are the expected ones. Otherwise it says
+// where they part and shows a short stretch of each from a little before.
+testing::AssertionResult same_output(std::string_view written, std::string_view expected);
 
 // The texts in front of each tab.
 std::vector<std::string> tab_fields(const std::string& text);

@@ -103,7 +103,7 @@ TEST(RandomSource, EveryPassDrawsTheSeriesOfTheSecondItBeganIn) {
   const std::time_t before_2 = now();
   child.send("j\n" + std::to_string(count) + "\nn\n");
   child.close_input();
-  const testing_support::Result result = child.finish();
+  const testing_support::Result& result = child.finish();
   const std::time_t after_2 = now();
   EXPECT_TRUE(result.exited && result.status == 0);
 
@@ -113,8 +113,9 @@ TEST(RandomSource, EveryPassDrawsTheSeriesOfTheSecondItBeganIn) {
   const std::time_t s_1 = second_of(line_1.values, before_1, after_1, "first pass");
   const std::time_t s_2 = second_of(line_2.values, before_2, after_2, "second pass");
   if (s_1 < 0 || s_2 < 0) return;
-  EXPECT_EQ(result.output,
-            head + joined(series_of(s_1)) + question + head + joined(series_of(s_2)) + question);
+  EXPECT_TRUE(testing_support::same_output(
+      result.output,
+      head + joined(series_of(s_1)) + question + head + joined(series_of(s_2)) + question));
 }
 
 }  // namespace

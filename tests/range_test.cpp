@@ -15,6 +15,7 @@ using testing_support::counts;
 using testing_support::outcomes;
 using testing_support::Result;
 using testing_support::run;
+using testing_support::same_output;
 using testing_support::Script;
 using testing_support::scripted;
 using testing_support::series_line;
@@ -217,7 +218,7 @@ TEST(RangeDraws, Transcripts) {
   for (const Transcript& c : cases) {
     SCOPED_TRACE(std::string(c.program) + ": " + c.what);
     const Result result = run(scripted(c.program), c.input, c.script);
-    EXPECT_EQ(result.output, c.output);
+    EXPECT_TRUE(same_output(result.output, c.output));
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
   }

@@ -13,6 +13,7 @@ namespace {
 using draw_series::count_prompt;
 using draw_series::question_one;
 using testing_support::run;
+using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 
@@ -84,7 +85,8 @@ TEST(RawUnitSeries, TranscriptsOfOnePass) {
   for (const auto& c : cases) {
     const testing_support::Result result =
         run(scripted(c.program), std::string(c.count) + "\nn\n", {.draws = c.draws});
-    EXPECT_EQ(result.output, c.head + c.line + question_one) << c.program << ", count " << c.count;
+    EXPECT_TRUE(same_output(result.output, c.head + c.line + question_one))
+        << c.program << ", count " << c.count;
     EXPECT_TRUE(result.exited && result.status == 0);
   }
 }
@@ -101,8 +103,8 @@ const Program programs[] = {{"raw_integers", raw_head, "3", "4"},
 TEST(RawUnitSeries, AnswerJStartsAPassThatDrawsTheSameValuesInTheSameSecond) {
   for (const Program& p : programs) {
     const testing_support::Result result = run(scripted(p.name), "1\nj\n2\nN\n", {.draws = "3,4"});
-    EXPECT_EQ(result.output, p.head + p.draw_3 + "\t" + question_one + p.head + p.draw_3 + "\t" +
-                                 p.draw_4 + "\t" + question_one)
+    EXPECT_TRUE(same_output(result.output, p.head + p.draw_3 + "\t" + question_one + p.head +
+                                               p.draw_3 + "\t" + p.draw_4 + "\t" + question_one))
         << p.name;
   }
 }
@@ -112,7 +114,7 @@ TEST(RawUnitSeries, AnswerJaRepeatsThePassOnceAndEnds) {
   for (const Program& p : programs) {
     const std::string pass = p.head + p.draw_3 + "\t" + p.draw_4 + "\t" + question_one;
     const testing_support::Result result = run(scripted(p.name), "2\nja\n", {.draws = "3,4"});
-    EXPECT_EQ(result.output, pass + pass) << p.name;
+    EXPECT_TRUE(same_output(result.output, pass + pass)) << p.name;
     EXPECT_TRUE(result.exited && result.status == 0);
   }
 }

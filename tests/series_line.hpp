@@ -32,8 +32,9 @@ inline SeriesLine split_series_line(const std::string& line) {
 inline SeriesLine series_line(const std::string& output, const std::string& prompt,
                               const std::string& end) {
   const std::size_t prompt_at = output.rfind(prompt);
-  if (prompt_at == std::string::npos) return {{}, "(no prompt) " + output};
-  if (!output.ends_with(end)) return {{}, "(another end) " + output.substr(prompt_at)};
+  // What went otherwise, in its first bytes.
+  if (prompt_at == std::string::npos) return {{}, "(no prompt) " + output.substr(0, 200)};
+  if (!output.ends_with(end)) return {{}, "(another end) " + output.substr(prompt_at, 200)};
   const std::size_t from = prompt_at + prompt.size();
   return split_series_line(output.substr(from, output.size() - end.size() - from));
 }

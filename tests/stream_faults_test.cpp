@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -27,7 +26,9 @@ using testing_support::MemoryFile;
 using testing_support::output_from_file;
 using testing_support::patience;
 using testing_support::ProgramEntry;
+using testing_support::read_into;
 using testing_support::Rest;
+using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 using testing_support::start;
@@ -36,16 +37,6 @@ using testing_support::wait_for_rest;
 
 Ending run(const std::string& path, int input, int output) {
   return wait_for(start(path, input, output));
-}
-
-// What the descriptor gives until its end, or until it has nothing ready
-// when it is set not to block.
-std::string read_all(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  return bytes;
 }
 
 // A pipe whose ends the programs do not inherit, apart from the one they get.
@@ -98,7 +89,8 @@ TEST_P(StreamFaults, ReaderGoneAfterTheFirstText) {
   const std::size_t first_size = std::string_view(program().first_text).size();
   EXPECT_EQ(wait_for_rest(pid), Rest::reading);
   fcntl(output.read_end, F_SETFL, O_NONBLOCK);
-  const std::string received = read_all(output.read_end);
+  std::string received;
+  read_into(received, output.read_end, pid);
   output.close_read();
   const std::string sample = program().sample;
   EXPECT_EQ(write(input.write_end, sample.data(), sample.size()),
@@ -140,11 +132,13 @@ TEST_P(StreamFaults, OutputThatDoesNotBlock) {
   const pid_t pid = start(scripted(program().name), input.fd(), output.write_end);
   output.close_write();
   EXPECT_EQ(wait_for_rest(pid), Rest::polling);
-  const std::string received = read_all(output.read_end);
+  std::string received;
+  read_into(received, output.read_end, pid);
   const Ending e = wait_for(pid);
   EXPECT_TRUE(ended_well(e)) << e;
   ASSERT_GE(received.size(), filled);
-  EXPECT_EQ(received.substr(filled), output_from_file(scripted(program().name), program().sample));
+  EXPECT_TRUE(same_output(received.substr(filled),
+                          output_from_file(scripted(program().name), program().sample)));
 }
 
 // Standard input set not to block, and empty when the program starts: the
@@ -161,7 +155,7 @@ void expect_waits_for_the_input(const ProgramEntry& program, const std::string& 
   input.close_write();
   const Ending e = wait_for(pid);
   EXPECT_TRUE(ended_well(e)) << e;
-  EXPECT_EQ(output.contents(), output_from_file(scripted(program.name), bytes));
+  EXPECT_TRUE(same_output(output.contents(), output_from_file(scripted(program.name), bytes)));
 }
 
 // An empty pipe is no end of input.
@@ -189,7 +183,7 @@ TEST_P(StreamFaults, InputClosedIsTheEndOfInput) {
   MemoryFile empty;
   MemoryFile empty_output;
   EXPECT_TRUE(ended_well(run(scripted(program().name), empty.fd(), empty_output.fd())));
-  EXPECT_EQ(closed_output.contents(), empty_output.contents());
+  EXPECT_TRUE(same_output(closed_output.contents(), empty_output.contents()));
 }
 
 TEST_P(StreamFaults, RandomBinaryInput) {
@@ -235,7 +229,7 @@ TEST_P(StreamFaults, MillionDigitNumber) {
   MemoryFile short_output;
   e = run(scripted(program().name), short_input.fd(), short_output.fd());
   EXPECT_TRUE(ended_well(e)) << e;
-  EXPECT_EQ(long_output.contents(), short_output.contents());
+  EXPECT_TRUE(same_output(long_output.contents(), short_output.contents()));
 }
 
 // The programs that the tests start must meet SIGPIPE at its default, as from
@@ -277,15 +271,13 @@ TEST_P(LongSeries, IntoAnOutputThatDoesNotBlockTakenInSmallParts) {
     char part[3000];
     const ssize_t n = read(output.read_end, part, sizeof part);
     if (n > 0) received.append(part, static_cast<std::size_t>(n));
+    if (received.size() > expected.size()) break;  // more than the series
   }
-  received += read_all(output.read_end);
+  read_into(received, output.read_end, pid, expected.size());
   const Ending e = wait_for(pid);
   EXPECT_TRUE(ended_well(e)) << e;
   EXPECT_GT(waits, 0);
-  ASSERT_EQ(received.size(), expected.size());
-  const auto differ = std::mismatch(received.begin(), received.end(), expected.begin());
-  EXPECT_TRUE(differ.first == received.end())
-      << "first difference at byte " << differ.first - received.begin();
+  EXPECT_TRUE(same_output(received, expected));
 }
 
 // Every program that draws a series: all but the games.

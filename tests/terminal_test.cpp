@@ -18,6 +18,7 @@ using testing_support::output_from_file;
 using testing_support::ProgramEntry;
 using testing_support::Rest;
 using testing_support::Result;
+using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::Streams;
 
@@ -40,10 +41,10 @@ class AtATerminal : public testing::TestWithParam<ProgramEntry> {
   // What the program wrote, from a terminal, is what it writes into a file
   // for the same input, and it ended with status 0.
   void expect_as_from_a_file(Child& child, const std::string& typed) {
-    const Result result = child.finish();
+    const Result& result = child.finish();
     EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out)
         << "exited " << result.exited << ", status " << result.status;
-    EXPECT_EQ(result.output, as_at_a_terminal(output_from_file(path(), typed)));
+    EXPECT_TRUE(same_output(result.output, as_at_a_terminal(output_from_file(path(), typed))));
   }
 };
 
@@ -62,6 +63,8 @@ TEST_P(AtATerminal, DialogueTypedLineByLine) {
 TEST_P(AtATerminal, DialogueTypedAllAtOnce) {
   Child child(path(), {}, Streams::terminal);
   child.send(sample());
+  // One that waits for more where it should end is stopped at once.
+  ASSERT_EQ(child.rest(), Rest::ended);
   expect_as_from_a_file(child, sample());
 }
 
