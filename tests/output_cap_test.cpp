@@ -39,11 +39,11 @@ TEST(OutputCap, IntoAFileTheProgramEndsAtTheCap) {
 // A Child keeps what the program writes while the test sends, waits for a
 // rest or for the end: each way stops it at the cap.
 TEST(OutputCap, IntoAChildTheProgramIsStoppedAtTheCap) {
-  for (const char* wait : {"rest", "finish"}) {
-    SCOPED_TRACE(wait);
+  for (const bool waits_for_a_rest : {true, false}) {
+    SCOPED_TRACE(waits_for_a_rest ? "rest" : "finish");
     Child child(endless);
     const Result* result = nullptr;
-    if (std::string(wait) == "rest") {
+    if (waits_for_a_rest) {
       Rest rest = Rest::busy;
       EXPECT_NONFATAL_FAILURE(rest = child.rest(), "wrote more than the cap");
       EXPECT_EQ(rest, Rest::ended);

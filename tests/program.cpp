@@ -124,7 +124,8 @@ std::string scripted(const std::string& name) {
   return std::string(SCRIPTED_DIR) + "/" + name;
 }
 
-Child::Child(const std::string& path, const Script& script, Streams streams) {
+Child::Child(const std::string& path, const Script& script, Streams streams, std::uint64_t cap)
+    : cap_(cap) {
   if (streams == Streams::terminal) {
     Terminal terminal;
     end_of_file_ = terminal.end_of_file;
@@ -178,23 +179,8 @@ bool Child::pump(std::chrono::steady_clock::time_point until, const std::string*
     if (fds[0].revents != 0) {
       char buffer[1 << 16];
       const ssize_t n = read(out_, buffer, sizeof buffer);
-      if (n > 0 && result_.output_capped) {
-        // Stopped at the cap: what is left in the pipe is dropped.
-      } else if (n > 0) {
-        // A long output gets room for all it may keep at once, not a copy
-        // at each doubling.
-        std::string& kept = result_.output;
-        if (kept.size() >= (1 << 20) && kept.size() + sizeof buffer > kept.capacity())
-          kept.reserve(std::max<std::uint64_t>(std::min(cap_, output_cap), kept.size()) +
-                       sizeof buffer);
-        kept.append(buffer, static_cast<std::size_t>(n));
-        result_.output_size += static_cast<std::uint64_t>(n);
-        if (result_.output.size() / 2 > tail_)
-          result_.output.erase(0, result_.output.size() - tail_);
-        if (result_.output_size > cap_) {
-          result_.output_capped = true;
-          stop_over_cap(pid_, cap_);
-        }
+      if (n > 0) {
+        keep(buffer, static_cast<std::size_t>(n));
       } else if (n == 0 || errno != EAGAIN) {
         close(out_);
         out_ = -1;
@@ -211,6 +197,22 @@ bool Child::pump(std::chrono::steady_clock::time_point until, const std::string*
     }
   }
   return false;
+}
+
+// Takes bytes of its output, up to the cap; what comes after is dropped.
+void Child::keep(const char* bytes, std::size_t size) {
+  if (result_.output_capped) return;
+  std::string& kept = result_.output;
+  // A long output gets room up to the cap at once, not a copy at each doubling.
+  const std::uint64_t room = std::min(cap_, output_cap) + (1 << 16);
+  if (kept.size() >= (1 << 20) && kept.capacity() < room) kept.reserve(room);
+  kept.append(bytes, size);
+  result_.output_size += size;
+  if (kept.size() / 2 > tail_) kept.erase(0, kept.size() - tail_);
+  if (result_.output_size > cap_) {
+    result_.output_capped = true;
+    stop_over_cap(pid_, cap_);
+  }
 }
 
 bool Child::reap(bool block) {
@@ -246,8 +248,7 @@ Rest Child::rest() {
   return rest;
 }
 
-const Result& Child::finish(std::chrono::milliseconds timeout, std::uint64_t cap) {
-  cap_ = cap;
+const Result& Child::finish(std::chrono::milliseconds timeout) {
   const auto until = std::chrono::steady_clock::now() + timeout;
   if (pump(until, nullptr, nullptr) && !result_.output_capped) {
     // Output still open at the deadline: the program hangs or writes without end.
@@ -276,7 +277,7 @@ const Result& Child::drain(std::size_t tail, std::uint64_t cap) {
     before = result_.output_size;
     if (!pump(std::chrono::steady_clock::now() + patience, nullptr, nullptr)) break;
   } while (result_.output_size != before);
-  finish(0ms, cap);
+  finish(0ms);
   if (result_.output.size() > tail) result_.output.erase(0, result_.output.size() - tail);
   return result_;
 }
@@ -375,10 +376,10 @@ std::string output_from_file(const std::string& path, const std::string& input,
 
 Result run(const std::string& path, const std::string& input, const Script& script,
            std::uint64_t cap) {
-  Child child(path, script);
+  Child child(path, script, Streams::pipes, cap);
   child.send(input);
   child.close_input();
-  return child.finish(patience, cap);
+  return child.finish();
 }
 
 void expect_ends_after_lines(Child& child, int lines) {

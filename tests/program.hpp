@@ -82,8 +82,9 @@ struct Result {
 
 class Child {
  public:
+  // It may write `cap` bytes; one more and it is stopped.
   explicit Child(const std::string& path, const Script& script = {},
-                 Streams streams = Streams::pipes);
+                 Streams streams = Streams::pipes, std::uint64_t cap = output_cap);
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
   ~Child();
@@ -99,17 +100,17 @@ class Child {
   // waits until that read has returned.
   Rest rest();
   // Waits for the end, reading all output; kills it at the timeout or the cap.
-  const Result& finish(std::chrono::milliseconds timeout = patience,
-                       std::uint64_t cap = output_cap);
+  const Result& finish(std::chrono::milliseconds timeout = patience);
   // As finish, for an output too long to hold: keeps only its last `tail`
   // bytes. A long run is slow on a busy machine, but never silent: it is
-  // killed when no byte comes for the patience, or more than the cap.
+  // killed when no byte comes for the patience, or more than `cap` in all.
   const Result& drain(std::size_t tail, std::uint64_t cap);
   const std::string& output() const { return result_.output; }
 
  private:
   bool pump(std::chrono::steady_clock::time_point until, const std::string* input,
             std::size_t* sent);
+  void keep(const char* bytes, std::size_t size);
   bool reap(bool block);
 
   pid_t pid_ = -1;
@@ -118,8 +119,8 @@ class Child {
   std::optional<char> end_of_file_;          // at a terminal: its Ctrl-D
   std::optional<std::uint64_t> read_calls_;  // at a terminal: before the last send
   Result result_;
-  std::size_t tail_ = SIZE_MAX;     // how much of the output is kept
-  std::uint64_t cap_ = output_cap;  // how much it may write
+  std::size_t tail_ = SIZE_MAX;  // how much of the output is kept
+  std::uint64_t cap_;            // how much it may write
 };
 
 // The closing pause: the program waits for each of `lines` more line ends,
