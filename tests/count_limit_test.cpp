@@ -3,6 +3,7 @@
 // kept. A run that falls silent, or writes more than the series, fails.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -50,7 +51,10 @@ class CountLimit : public testing::TestWithParam<LargestCount> {};
 
 TEST_P(CountLimit, EndsAfterExactlyThatManyValues) {
   const LargestCount& c = GetParam();
-  testing_support::Child child(testing_support::shipped(c.program));
+  // Over 4 GB: up to 70 s of CPU time under the sanitizers.
+  testing_support::Child child(testing_support::shipped(c.program), {},
+                               testing_support::Streams::pipes, testing_support::output_cap,
+                               std::chrono::seconds(600));
   child.send(c.typed);
   child.close_input();
   const std::string value = c.value;

@@ -125,7 +125,9 @@ TEST(DieSeries, TheCountOfOnesStopsAt2To24) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     // Tens of megabytes: only the byte count and the last bytes are kept.
-    testing_support::Child child(scripted("dice_modulo"), Script{"0"});
+    testing_support::Child child(scripted("dice_modulo"), Script{"0"},
+                                 testing_support::Streams::pipes, testing_support::output_cap,
+                                 testing_support::heavy_cpu_cap);
     child.send(std::to_string(c.count) + "\nn\n\n");
     child.close_input();
     const std::string end = "\t1\t1\t" + std::string(c.figure) + question;

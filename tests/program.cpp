@@ -69,6 +69,13 @@ std::optional<Rest> rest_of(pid_t pid) {
   return std::nullopt;
 }
 
+// Whether SIGXCPU ended the program `pid`, an ended child not yet waited for.
+bool ended_by_cpu_cap(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid &&
+         info.si_code != CLD_EXITED && info.si_status == SIGXCPU;
+}
+
 // How many read calls the process has made, or nothing once it has gone.
 std::optional<std::uint64_t> read_calls(pid_t pid) {
   std::istringstream io(file_text("/proc/" + std::to_string(pid) + "/io"));
@@ -84,13 +91,14 @@ std::optional<std::uint64_t> read_calls(pid_t pid) {
 // the process has made more read calls than that: the read it slept in
 // before has returned.
 Rest wait_for_rest_after(pid_t pid, const std::function<void()>& meanwhile,
-                         std::optional<std::uint64_t> reads_before) {
+                         std::optional<std::uint64_t> reads_before, std::chrono::seconds cpu) {
   const auto until = std::chrono::steady_clock::now() + patience;
   for (;;) {
     if (meanwhile) meanwhile();
     // Counted before the look, so a sleep seen after a new count is a new one.
     const bool same_read = reads_before && read_calls(pid) == reads_before;
     const std::optional<Rest> rest = rest_of(pid);
+    if (rest == Rest::ended && ended_by_cpu_cap(pid)) throw OverCpuCap(cpu);
     if (rest && !(*rest == Rest::reading && same_read)) return *rest;
     if (std::chrono::steady_clock::now() >= until) return Rest::busy;
     usleep(1000);
@@ -98,6 +106,10 @@ Rest wait_for_rest_after(pid_t pid, const std::function<void()>& meanwhile,
 }
 
 }  // namespace
+
+OverCpuCap::OverCpuCap(std::chrono::seconds cpu)
+    : std::runtime_error("ended by SIGXCPU: the program used more than the cap of " +
+                         std::to_string(cpu.count()) + " s of CPU time") {}
 
 std::ostream& operator<<(std::ostream& out, Rest rest) {
   switch (rest) {
@@ -114,7 +126,7 @@ std::ostream& operator<<(std::ostream& out, Rest rest) {
 }
 
 Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile) {
-  return wait_for_rest_after(pid, meanwhile, std::nullopt);
+  return wait_for_rest_after(pid, meanwhile, std::nullopt, cpu_cap);
 }
 
 std::string shipped(const std::string& name) {
@@ -124,12 +136,13 @@ std::string scripted(const std::string& name) {
   return std::string(SCRIPTED_DIR) + "/" + name;
 }
 
-Child::Child(const std::string& path, const Script& script, Streams streams, std::uint64_t cap)
-    : cap_(cap) {
+Child::Child(const std::string& path, const Script& script, Streams streams, std::uint64_t cap,
+             std::chrono::seconds cpu)
+    : cap_(cap), cpu_(cpu) {
   if (streams == Streams::terminal) {
     Terminal terminal;
     end_of_file_ = terminal.end_of_file;
-    pid_ = start(path, terminal.secondary, terminal.secondary, script);
+    pid_ = start(path, terminal.secondary, terminal.secondary, script, cpu);
     // The primary side is both ends here; the program holds the secondary.
     out_ = terminal.primary;
     terminal.primary = -1;
@@ -138,7 +151,7 @@ Child::Child(const std::string& path, const Script& script, Streams streams, std
     int in[2];
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    pid_ = start(path, in[0], out[1], script);
+    pid_ = start(path, in[0], out[1], script, cpu);
     close(in[0]);
     close(out[1]);
     in_ = in[1];
@@ -223,6 +236,7 @@ bool Child::reap(bool block) {
   pid_ = -1;
   result_.exited = WIFEXITED(status);
   result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  if (result_.status == -SIGXCPU) throw OverCpuCap(cpu_);
   return true;
 }
 
@@ -240,7 +254,7 @@ Rest Child::rest() {
   const auto take_output = [this] { pump(std::chrono::steady_clock::now(), nullptr, nullptr); };
   // A terminal hands typed bytes on after send() has returned: until then
   // the program still sleeps in the read that they end.
-  const Rest rest = wait_for_rest_after(pid_, take_output, read_calls_);
+  const Rest rest = wait_for_rest_after(pid_, take_output, read_calls_, cpu_);
   read_calls_.reset();
   // What it wrote before it fell asleep is in the pipe by now.
   take_output();
@@ -282,7 +296,8 @@ const Result& Child::drain(std::size_t tail, std::uint64_t cap) {
   return result_;
 }
 
-pid_t start(const std::string& path, int input, int output, const Script& script) {
+pid_t start(const std::string& path, int input, int output, const Script& script,
+            std::chrono::seconds cpu) {
   // Made before the fork: the child only sets up its streams and calls exec.
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e)
@@ -302,9 +317,15 @@ pid_t start(const std::string& path, int input, int output, const Script& script
     // A file it writes ends at the cap: the write past it raises SIGXFSZ,
     // which ends the program (and leaves no core).
     std::signal(SIGXFSZ, SIG_DFL);
+    // Past its CPU time SIGXCPU ends it; a second later SIGKILL, should it
+    // have set that signal aside.
+    std::signal(SIGXCPU, SIG_DFL);
     const rlimit file_size{output_cap, output_cap};
+    const auto seconds = static_cast<rlim_t>(cpu.count());
+    const rlimit cpu_time{seconds, seconds + 1};
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_FSIZE, &file_size);
+    setrlimit(RLIMIT_CPU, &cpu_time);
     setrlimit(RLIMIT_CORE, &no_core);
     if (input >= 0 && isatty(input)) {
       // At a terminal: a session of its own, with the terminal as its
@@ -345,7 +366,7 @@ std::ostream& operator<<(std::ostream& out, const Ending& e) {
   return out << (e.exited ? "exit status " : "killed by signal ") << e.status;
 }
 
-Ending wait_for(pid_t pid) {
+Ending wait_for(pid_t pid, std::chrono::seconds cpu) {
   Ending e;
   const auto until = std::chrono::steady_clock::now() + patience;
   int status = 0;
@@ -360,6 +381,7 @@ Ending wait_for(pid_t pid) {
   }
   e.exited = WIFEXITED(status);
   e.status = e.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  if (!e.exited && e.status == SIGXCPU) throw OverCpuCap(cpu);
   if (!e.exited && e.status == SIGXFSZ) ADD_FAILURE() << e;
   return e;
 }
@@ -375,8 +397,8 @@ std::string output_from_file(const std::string& path, const std::string& input,
 }
 
 Result run(const std::string& path, const std::string& input, const Script& script,
-           std::uint64_t cap) {
-  Child child(path, script, Streams::pipes, cap);
+           std::uint64_t cap, std::chrono::seconds cpu) {
+  Child child(path, script, Streams::pipes, cap, cpu);
   child.send(input);
   child.close_input();
   return child.finish();

@@ -11,9 +11,12 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/cpu_cap.hpp"
 
 namespace testing_support {
 
@@ -31,11 +34,6 @@ enum class Rest {
 };
 std::ostream& operator<<(std::ostream& out, Rest rest);
 
-// Waits until the program `pid`, a child of this process that has not been
-// waited for, rests; `meanwhile` (if any) runs before every look. It looks
-// in /proc/PID/stat and /proc/PID/syscall.
-Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile = {});
-
 // The shipped program and its twin with scripted draws and clock.
 std::string shipped(const std::string& name);
 std::string scripted(const std::string& name);
@@ -45,11 +43,6 @@ struct Script {
   std::string clock = "0";  // SCRIPT_CLOCK
 };
 
-// Starts the program with these descriptors as standard input and output;
-// -1 leaves that stream closed. A terminal as input becomes its controlling
-// terminal.
-pid_t start(const std::string& path, int input, int output, const Script& script = {});
-
 // The most that a program may write where a test keeps its output: far above
 // any output a test expects (the largest, a game for every draw value, is
 // 8 MB). A program that writes more is stopped at once and the test fails:
@@ -57,6 +50,26 @@ pid_t start(const std::string& path, int input, int output, const Script& script
 // raises SIGXFSZ, which ends the program), into a Child or read_into() by the
 // reader.
 inline constexpr std::uint64_t output_cap = 32 << 20;
+
+// Thrown where a test sees that the CPU cap ended its program: it spun where
+// it should have waited or ended. The test stops there, for each later
+// program of it would spin through the whole cap as well.
+struct OverCpuCap : std::runtime_error {
+  explicit OverCpuCap(std::chrono::seconds cpu);
+};
+
+// Waits until the program `pid`, a child of this process that has not been
+// waited for, rests; `meanwhile` (if any) runs before every look. It looks
+// in /proc/PID/stat and /proc/PID/syscall. A program that the CPU cap
+// ended throws OverCpuCap.
+Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile = {});
+
+// Starts the program with these descriptors as standard input and output;
+// -1 leaves that stream closed. A terminal as input becomes its controlling
+// terminal. It may write `output_cap` bytes into a file and use `cpu` of
+// CPU time.
+pid_t start(const std::string& path, int input, int output, const Script& script = {},
+            std::chrono::seconds cpu = cpu_cap);
 
 // Stops the program `pid`, which wrote more than `cap` bytes, and fails the test.
 void stop_over_cap(pid_t pid, std::uint64_t cap);
@@ -82,9 +95,11 @@ struct Result {
 
 class Child {
  public:
-  // It may write `cap` bytes; one more and it is stopped.
+  // It may write `cap` bytes; one more and it is stopped. It may use `cpu`
+  // of CPU time.
   explicit Child(const std::string& path, const Script& script = {},
-                 Streams streams = Streams::pipes, std::uint64_t cap = output_cap);
+                 Streams streams = Streams::pipes, std::uint64_t cap = output_cap,
+                 std::chrono::seconds cpu = cpu_cap);
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
   ~Child();
@@ -121,6 +136,7 @@ class Child {
   Result result_;
   std::size_t tail_ = SIZE_MAX;  // how much of the output is kept
   std::uint64_t cap_;            // how much it may write
+  std::chrono::seconds cpu_;     // how much CPU time it may use
 };
 
 // The closing pause: the program waits for each of `lines` more line ends,
@@ -136,9 +152,10 @@ std::ostream& operator<<(std::ostream& out, const Ending& e);
 inline bool ended_well(const Ending& e) {
   return e.exited && e.status == 0;
 }
-// Waits for the end of a started program; kills it after the patience. A
-// program that SIGXFSZ ended, at the cap, fails the test.
-Ending wait_for(pid_t pid);
+// Waits for the end of a started program, which may use `cpu` of CPU time;
+// kills it after the patience. A program that SIGXFSZ ended, at the output
+// cap, fails the test; one that SIGXCPU ended throws OverCpuCap.
+Ending wait_for(pid_t pid, std::chrono::seconds cpu = cpu_cap);
 
 // What the program writes into a file for this input, read from a file.
 std::string output_from_file(const std::string& path, const std::string& input,
@@ -146,7 +163,7 @@ std::string output_from_file(const std::string& path, const std::string& input,
 
 // Runs to the end with the whole input given at once and then closed.
 Result run(const std::string& path, const std::string& input, const Script& script = {},
-           std::uint64_t cap = output_cap);
+           std::uint64_t cap = output_cap, std::chrono::seconds cpu = cpu_cap);
 
 // Runs the program on every beginning of the input (from none of it to all of
 // it), the input ending there: each run must end by itself with status 0 and

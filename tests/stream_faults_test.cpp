@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -35,8 +36,9 @@ using testing_support::start;
 using testing_support::wait_for;
 using testing_support::wait_for_rest;
 
-Ending run(const std::string& path, int input, int output) {
-  return wait_for(start(path, input, output));
+Ending run(const std::string& path, int input, int output,
+           std::chrono::seconds cpu = testing_support::cpu_cap) {
+  return wait_for(start(path, input, output, {}, cpu), cpu);
 }
 
 // A pipe whose ends the programs do not inherit, apart from the one they get.
@@ -217,12 +219,14 @@ TEST_P(StreamFaults, MillionDigitNumber) {
   MemoryFile long_input;
   long_input.fill(digits + "\n");
   MemoryFile output;
-  Ending e = run(path(), long_input.fd(), output.fd());
+  // A million reads of one byte each.
+  const std::chrono::seconds cpu = testing_support::heavy_cpu_cap;
+  Ending e = run(path(), long_input.fd(), output.fd(), cpu);
   EXPECT_TRUE(ended_well(e)) << e;
 
   long_input.fill(digits + "\n");
   MemoryFile long_output;
-  e = run(scripted(program().name), long_input.fd(), long_output.fd());
+  e = run(scripted(program().name), long_input.fd(), long_output.fd(), cpu);
   EXPECT_TRUE(ended_well(e)) << e;
   MemoryFile short_input;
   short_input.fill(zeros + "3\n");
