@@ -34,23 +34,6 @@ enum class Rest {
 };
 std::ostream& operator<<(std::ostream& out, Rest rest);
 
-// The shipped program and its twin with scripted draws and clock.
-std::string shipped(const std::string& name);
-std::string scripted(const std::string& name);
-
-struct Script {
-  std::string draws = "0";  // SCRIPT_DRAWS
-  std::string clock = "0";  // SCRIPT_CLOCK
-};
-
-// The most that a program may write where a test keeps its output: far above
-// any output a test expects (the largest, a game for every draw value, is
-// 8 MB). A program that writes more is stopped at once and the test fails:
-// into a file by the file-size limit that start() sets (the write past it
-// raises SIGXFSZ, which ends the program), into a Child or read_into() by the
-// reader.
-inline constexpr std::uint64_t output_cap = 32 << 20;
-
 // Thrown where a test sees that the CPU cap ended its program: it spun where
 // it should have waited or ended. The test stops there, for each later
 // program of it would spin through the whole cap as well.
@@ -60,9 +43,18 @@ struct OverCpuCap : std::runtime_error {
 
 // Waits until the program `pid`, a child of this process that has not been
 // waited for, rests; `meanwhile` (if any) runs before every look. It looks
-// in /proc/PID/stat and /proc/PID/syscall. A program that the CPU cap
-// ended throws OverCpuCap.
+// in /proc/PID/stat and /proc/PID/syscall. A program that its CPU cap
+// (cpu_cap) ended throws OverCpuCap.
 Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile = {});
+
+// The shipped program and its twin with scripted draws and clock.
+std::string shipped(const std::string& name);
+std::string scripted(const std::string& name);
+
+struct Script {
+  std::string draws = "0";  // SCRIPT_DRAWS
+  std::string clock = "0";  // SCRIPT_CLOCK
+};
 
 // Starts the program with these descriptors as standard input and output;
 // -1 leaves that stream closed. A terminal as input becomes its controlling
@@ -70,6 +62,14 @@ Rest wait_for_rest(pid_t pid, const std::function<void()>& meanwhile = {});
 // CPU time.
 pid_t start(const std::string& path, int input, int output, const Script& script = {},
             std::chrono::seconds cpu = cpu_cap);
+
+// The most that a program may write where a test keeps its output: far above
+// any output a test expects (the largest, a game for every draw value, is
+// 8 MB). A program that writes more is stopped at once and the test fails:
+// into a file by the file-size limit that start() sets (the write past it
+// raises SIGXFSZ, which ends the program), into a Child or read_into() by the
+// reader.
+inline constexpr std::uint64_t output_cap = 32 << 20;
 
 // Stops the program `pid`, which wrote more than `cap` bytes, and fails the test.
 void stop_over_cap(pid_t pid, std::uint64_t cap);
@@ -96,7 +96,8 @@ struct Result {
 class Child {
  public:
   // It may write `cap` bytes; one more and it is stopped. It may use `cpu`
-  // of CPU time.
+  // of CPU time: past it SIGXCPU ends it, and the wait the test is in
+  // (rest, finish, drain) throws OverCpuCap.
   explicit Child(const std::string& path, const Script& script = {},
                  Streams streams = Streams::pipes, std::uint64_t cap = output_cap,
                  std::chrono::seconds cpu = cpu_cap);
