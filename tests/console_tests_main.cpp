@@ -2,7 +2,6 @@
 // spins without end would hold it for good: each test may use the CPU cap,
 // and past it SIGXCPU ends the process with a word on why.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
