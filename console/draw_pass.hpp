@@ -13,6 +13,7 @@
 //   label()             written in front of that figure (optional)
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "console/console.hpp"
@@ -22,6 +23,15 @@
 namespace console {
 
 enum class Question { one_line_feed, two_line_feeds };
+
+// The figure summe / ende: the count goes in exactly, and the quotient is
+// rounded to float once. A count of 0 gives 0/0, the not-a-number with the
+// sign bit set, on every CPU: the sign of the one a division makes is the
+// CPU's own.
+inline float summary_figure(float summe, std::int32_t ende) {
+  const float figure = static_cast<float>(summe / static_cast<double>(ende));
+  return std::isnan(figure) ? std::copysign(figure, -1.0f) : figure;
+}
 
 template <class Member>
 int draw_pass(Member& member) {
@@ -48,8 +58,7 @@ int draw_pass(Member& member) {
         });
     if constexpr (has_summary) {
       if constexpr (requires { member.label(); }) member.label();
-      // The count goes in exactly; the quotient is rounded to float once.
-      cout << static_cast<float>(summe / static_cast<double>(ende));
+      cout << summary_figure(summe, ende);
     }
 
     cout << (Member::question == Question::one_line_feed

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -28,6 +29,7 @@ struct FloatCase {
 TEST(FloatWrite, GeneralNotationWithSixDigits) {
   volatile float volatile_zero = 0.0f;  // divided at run time, as the programs do
   const float zero = volatile_zero;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
   const FloatCase cases[] = {
       {0.5f, "0.5"},
       {3.0f, "3"},
@@ -50,8 +52,9 @@ TEST(FloatWrite, GeneralNotationWithSixDigits) {
       {-0.5f, "-0.5"},
       {-zero, "-0"},
       {zero, "0"},
-      {zero / zero, "-NaN"},  // the default not-a-number has its sign bit set
-      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      // The sign bit shows; which one a division by zero sets is the CPU's.
+      {std::copysign(nan, -1.0f), "-NaN"},
+      {std::copysign(nan, 1.0f), "NaN"},
       {1.0f / zero, "Infinity"},
       {-1.0f / zero, "-Infinity"},
       {-2147483648.0f, "-2.14748e+09"},

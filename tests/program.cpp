@@ -48,6 +48,11 @@ bool is_poll(long call) {
   return call == SYS_ppoll;
 }
 
+// A program or twin of the build under test.
+bool of_the_build(std::string_view path) {
+  return path.starts_with(PROGRAM_DIR "/") || path.starts_with(SCRIPTED_DIR "/");
+}
+
 // One look at the process in /proc: its rest, or nothing while it is busy.
 std::optional<Rest> rest_of(pid_t pid) {
   const std::string proc = "/proc/" + std::to_string(pid);
@@ -308,7 +313,14 @@ pid_t start(const std::string& path, int input, int output, const Script& script
   for (std::string& e : env)
     envp.push_back(e.data());
   envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  // The programs of a build for another CPU start through its emulator
+  // (qemu-user); a tool of this machine, such as /bin/sh, starts as it is.
+  std::string emulator = PROGRAM_EMULATOR;
+  std::string program = path;
+  std::vector<char*> argv;
+  if (!emulator.empty() && of_the_build(path)) argv.push_back(emulator.data());
+  argv.push_back(program.data());
+  argv.push_back(nullptr);
 
   const pid_t pid = fork();
   if (pid == 0) {
@@ -337,7 +349,7 @@ pid_t start(const std::string& path, int input, int output, const Script& script
     if (input >= 0) dup2(input, STDIN_FILENO);
     if (output < 0) close(STDOUT_FILENO);
     if (output >= 0) dup2(output, STDOUT_FILENO);
-    execve(path.c_str(), argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   return pid;
