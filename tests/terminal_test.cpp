@@ -22,11 +22,13 @@ using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::Streams;
 
-// The lines of a text, each with its line end.
+// The lines of a text, each with its line end; a last line without one
+// counts too.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find('\n', at) + 1;
+    const std::size_t line_end = text.find('\n', at);
+    const std::size_t end = line_end == std::string::npos ? text.size() : line_end + 1;
     lines.push_back(text.substr(at, end - at));
     at = end;
   }
