@@ -5,18 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace testing_support {
 
 class MemoryFile {
  public:
   MemoryFile() : fd_(memfd_create("memory_file", MFD_CLOEXEC)) {
-    if (fd_ < 0) std::abort();
+    if (fd_ < 0) failed("memfd_create");
   }
   MemoryFile(const MemoryFile&) = delete;
   MemoryFile& operator=(const MemoryFile&) = delete;
@@ -26,13 +28,14 @@ class MemoryFile {
 
   // Holds exactly these bytes, read from the start.
   void fill(const std::uint8_t* data, std::size_t size) {
-    if (ftruncate(fd_, 0) != 0) std::abort();
+    if (ftruncate(fd_, 0) != 0) failed("ftruncate");
     for (std::size_t done = 0; done < size;) {
       const ssize_t n = pwrite(fd_, data + done, size - done, static_cast<off_t>(done));
-      if (n <= 0) std::abort();
+      if (n < 0) failed("pwrite");
+      if (n == 0) throw std::runtime_error("pwrite: wrote nothing");
       done += static_cast<std::size_t>(n);
     }
-    lseek(fd_, 0, SEEK_SET);
+    if (lseek(fd_, 0, SEEK_SET) != 0) failed("lseek");
   }
   void fill(std::string_view bytes) {
     fill(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
@@ -44,13 +47,22 @@ class MemoryFile {
 
   std::string contents() const {
     struct stat status;
-    if (fstat(fd_, &status) != 0) std::abort();
+    if (fstat(fd_, &status) != 0) failed("fstat");
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    if (pread(fd_, bytes.data(), bytes.size(), 0) != status.st_size) std::abort();
+    const ssize_t n = pread(fd_, bytes.data(), bytes.size(), 0);
+    if (n < 0) failed("pread");
+    if (n != status.st_size)
+      throw std::runtime_error("pread: read " + std::to_string(n) + " of " +
+                               std::to_string(status.st_size) + " bytes");
     return bytes;
   }
 
  private:
+  // Throws the error of `call` (in errno), which GoogleTest reports as a failure.
+  [[noreturn]] static void failed(const char* call) {
+    throw std::system_error(errno, std::generic_category(), call);
+  }
+
   int fd_;
 };
 
