@@ -91,9 +91,11 @@ class Output {
   std::array<char, 1 << 16> buffer_;
 };
 
-// Reads numbers and answers from a Source. A read that finds no value, or
-// meets the end of input, leaves its variable alone and fails the stream for
-// good; from then on every read returns at once.
+// Reads numbers and answers from a Source. A read that finds no value (also
+// at the end of input) leaves its variable alone and fails the stream for
+// good; from then on every read returns at once. A number right before the
+// end of input is stored all the same: an int read stays good (the next read
+// fails), a float read moves to at_end, which stops later reads as failed does.
 class Input {
  public:
   enum class State { good, at_end, failed };
