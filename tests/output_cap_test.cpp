@@ -31,7 +31,7 @@ TEST(OutputCap, IntoAFileTheProgramEndsAtTheCap) {
   Ending e;
   EXPECT_NONFATAL_FAILURE(e = testing_support::wait_for(pid), "wrote more than the cap");
   EXPECT_FALSE(e.exited);
-  EXPECT_EQ(e.status, SIGXFSZ);
+  EXPECT_EQ(e.signal, SIGXFSZ);
   EXPECT_FALSE(e.timed_out);
   EXPECT_EQ(output.contents().size(), output_cap);
 }
@@ -53,7 +53,7 @@ TEST(OutputCap, IntoAChildTheProgramIsStoppedAtTheCap) {
     }
     EXPECT_TRUE(result->output_capped);
     EXPECT_FALSE(result->timed_out);
-    EXPECT_EQ(result->status, -SIGKILL);
+    EXPECT_EQ(result->signal, SIGKILL);
     EXPECT_GT(result->output.size(), output_cap);
     EXPECT_LE(result->output.size(), output_cap + (1 << 16));
   }
@@ -72,7 +72,7 @@ TEST(OutputCap, ReadWholeFromAPipeTheProgramIsStoppedAtTheCap) {
   EXPECT_LE(bytes.size(), output_cap + (1 << 16));
   const Ending e = testing_support::wait_for(pid);
   EXPECT_FALSE(e.exited);
-  EXPECT_EQ(e.status, SIGKILL);
+  EXPECT_EQ(e.signal, SIGKILL);
 }
 
 TEST(SameOutput, SaysWhereTwoOutputsPart) {

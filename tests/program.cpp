@@ -74,6 +74,13 @@ std::optional<Rest> rest_of(pid_t pid) {
   return std::nullopt;
 }
 
+// The end that waitpid reported in `wait_status`.
+void note_end(Ending& e, int wait_status) {
+  e.exited = WIFEXITED(wait_status);
+  e.status = e.exited ? WEXITSTATUS(wait_status) : -1;
+  e.signal = WIFSIGNALED(wait_status) ? WTERMSIG(wait_status) : 0;
+}
+
 // Whether SIGXCPU ended the program `pid`, an ended child not yet waited for.
 bool ended_by_cpu_cap(pid_t pid) {
   siginfo_t info{};
@@ -239,9 +246,8 @@ bool Child::reap(bool block) {
   const pid_t done = waitpid(pid_, &status, block ? 0 : WNOHANG);
   if (done != pid_) return false;
   pid_ = -1;
-  result_.exited = WIFEXITED(status);
-  result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  if (result_.status == -SIGXCPU) throw OverCpuCap(cpu_);
+  note_end(result_, status);
+  if (result_.signal == SIGXCPU) throw OverCpuCap(cpu_);
   return true;
 }
 
@@ -372,10 +378,11 @@ void read_into(std::string& bytes, int fd, pid_t pid, std::uint64_t cap) {
 
 std::ostream& operator<<(std::ostream& out, const Ending& e) {
   if (e.timed_out) return out << "still running after the time limit";
-  if (!e.exited && e.status == SIGXFSZ)
+  if (e.signal == SIGXFSZ)
     return out << "ended by SIGXFSZ: it wrote more than the cap of " << output_cap
                << " bytes into a file";
-  return out << (e.exited ? "exit status " : "killed by signal ") << e.status;
+  if (e.exited) return out << "exit status " << e.status;
+  return out << "killed by signal " << e.signal;
 }
 
 Ending wait_for(pid_t pid, std::chrono::seconds cpu) {
@@ -386,15 +393,15 @@ Ending wait_for(pid_t pid, std::chrono::seconds cpu) {
     if (std::chrono::steady_clock::now() > until) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
+      note_end(e, status);
       e.timed_out = true;
       return e;
     }
     usleep(1000);
   }
-  e.exited = WIFEXITED(status);
-  e.status = e.exited ? WEXITSTATUS(status) : WTERMSIG(status);
-  if (!e.exited && e.status == SIGXCPU) throw OverCpuCap(cpu);
-  if (!e.exited && e.status == SIGXFSZ) ADD_FAILURE() << e;
+  note_end(e, status);
+  if (e.signal == SIGXCPU) throw OverCpuCap(cpu);
+  if (e.signal == SIGXFSZ) ADD_FAILURE() << e;
   return e;
 }
 
@@ -433,9 +440,8 @@ void expect_ends_at_every_byte(const std::string& path, const std::string& input
   for (std::size_t length = 0; length <= input.size(); ++length) {
     const std::string prefix = input.substr(0, length);
     const Result result = run(path, prefix, script, cap);
-    EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out && !result.output_capped)
-        << path << " on input \"" << prefix << "\": exited " << result.exited << ", status "
-        << result.status << ", timed out " << result.timed_out << ", output "
+    EXPECT_TRUE(ended_well(result) && !result.output_capped)
+        << path << " on input \"" << prefix << "\": " << result << ", output "
         << result.output.size() << " bytes";
   }
 }

@@ -84,13 +84,22 @@ enum class Streams {
   terminal,  // one pseudo-terminal for both (tests/terminal.hpp)
 };
 
-struct Result {
+// How a program ended: by itself with an exit status, or by a signal.
+struct Ending {
+  bool exited = false;     // ended by itself
+  int status = -1;         // its exit status, when it did
+  int signal = 0;          // the signal that ended it, 0 if none
+  bool timed_out = false;  // killed after the time limit
+};
+std::ostream& operator<<(std::ostream& out, const Ending& e);
+inline bool ended_well(const Ending& e) {
+  return e.exited && e.status == 0 && !e.timed_out;
+}
+
+struct Result : Ending {
   std::string output;             // all of it, or its last bytes (Child::drain)
   std::uint64_t output_size = 0;  // bytes written in all
-  bool exited = false;            // ended by itself
-  int status = -1;                // its exit status, when it did
-  bool timed_out = false;
-  bool output_capped = false;  // killed for writing more than the cap
+  bool output_capped = false;     // killed for writing more than the cap
 };
 
 class Child {
@@ -144,15 +153,6 @@ class Child {
 // sent one by one, and ends with the last with status 0.
 void expect_ends_after_lines(Child& child, int lines);
 
-struct Ending {
-  bool exited = false;
-  int status = -1;  // the exit status, or the signal that killed it
-  bool timed_out = false;
-};
-std::ostream& operator<<(std::ostream& out, const Ending& e);
-inline bool ended_well(const Ending& e) {
-  return e.exited && e.status == 0;
-}
 // Waits for the end of a started program, which may use `cpu` of CPU time;
 // kills it after the patience. A program that SIGXFSZ ended, at the output
 // cap, fails the test; one that SIGXCPU ended throws OverCpuCap.

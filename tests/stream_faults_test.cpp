@@ -195,9 +195,8 @@ TEST_P(StreamFaults, RandomBinaryInput) {
     for (char& byte : bytes)
       byte = static_cast<char>(engine() & 0xff);
     const testing_support::Result result = testing_support::run(path(), bytes);
-    EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out && !result.output_capped)
-        << "seed " << seed << ": exited " << result.exited << ", status " << result.status
-        << ", timed out " << result.timed_out << ", output " << result.output.size() << " bytes";
+    EXPECT_TRUE(ended_well(result) && !result.output_capped)
+        << "seed " << seed << ": " << result << ", output " << result.output.size() << " bytes";
   }
 }
 
@@ -244,7 +243,7 @@ TEST(Child, StartsAProgramWithSigpipeAtItsDefault) {
   shell.close_input();
   const testing_support::Result result = shell.finish();
   EXPECT_FALSE(result.exited);
-  EXPECT_EQ(result.status, -SIGPIPE);
+  EXPECT_EQ(result.signal, SIGPIPE);
 }
 
 // A long series into a pipe set not to block, which the reader empties a

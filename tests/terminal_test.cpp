@@ -14,6 +14,7 @@ namespace {
 
 using testing_support::as_at_a_terminal;
 using testing_support::Child;
+using testing_support::ended_well;
 using testing_support::output_from_file;
 using testing_support::ProgramEntry;
 using testing_support::Rest;
@@ -44,8 +45,7 @@ class AtATerminal : public testing::TestWithParam<ProgramEntry> {
   // for the same input, and it ended with status 0.
   void expect_as_from_a_file(Child& child, const std::string& typed) {
     const Result& result = child.finish();
-    EXPECT_TRUE(result.exited && result.status == 0 && !result.timed_out)
-        << "exited " << result.exited << ", status " << result.status;
+    EXPECT_TRUE(ended_well(result)) << result;
     EXPECT_TRUE(same_output(result.output, as_at_a_terminal(output_from_file(path(), typed))));
   }
 };
