@@ -21,6 +21,7 @@
 
 namespace {
 
+using testing_support::cpu_cap;
 using testing_support::ended_well;
 using testing_support::Ending;
 using testing_support::MemoryFile;
@@ -29,6 +30,8 @@ using testing_support::patience;
 using testing_support::ProgramEntry;
 using testing_support::read_into;
 using testing_support::Rest;
+using testing_support::Result;
+using testing_support::run;
 using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
@@ -36,8 +39,9 @@ using testing_support::start;
 using testing_support::wait_for;
 using testing_support::wait_for_rest;
 
-Ending run(const std::string& path, int input, int output,
-           std::chrono::seconds cpu = testing_support::cpu_cap) {
+// Runs the program to its end with these descriptors as its standard input
+// and output.
+Ending run_on(const std::string& path, int input, int output, std::chrono::seconds cpu = cpu_cap) {
   return wait_for(start(path, input, output, {}, cpu), cpu);
 }
 
@@ -76,7 +80,7 @@ TEST_P(StreamFaults, ReaderGoneBeforeTheStart) {
   input.fill(program().sample);
   Pipe output;
   output.close_read();
-  const Ending e = run(path(), input.fd(), output.write_end);
+  const Ending e = run_on(path(), input.fd(), output.write_end);
   EXPECT_TRUE(ended_well(e)) << e;
 }
 
@@ -108,7 +112,7 @@ TEST_P(StreamFaults, FullDisk) {
   input.fill(program().sample);
   const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
-  const Ending e = run(path(), input.fd(), full);
+  const Ending e = run_on(path(), input.fd(), full);
   close(full);
   EXPECT_TRUE(ended_well(e)) << e;
 }
@@ -116,7 +120,7 @@ TEST_P(StreamFaults, FullDisk) {
 TEST_P(StreamFaults, OutputClosed) {
   MemoryFile input;
   input.fill(program().sample);
-  const Ending e = run(path(), input.fd(), -1);
+  const Ending e = run_on(path(), input.fd(), -1);
   EXPECT_TRUE(ended_well(e)) << e;
 }
 
@@ -175,16 +179,16 @@ TEST_P(StreamFaults, InputThatDoesNotBlockEndsAfterAWait) {
 
 TEST_P(StreamFaults, InputClosedIsTheEndOfInput) {
   MemoryFile output;
-  const Ending e = run(path(), -1, output.fd());
+  const Ending e = run_on(path(), -1, output.fd());
   EXPECT_TRUE(ended_well(e)) << e;
 
   // With the same draws, it writes what it writes on empty input.
   MemoryFile closed_output;
-  EXPECT_TRUE(ended_well(run(scripted(program().name), -1, closed_output.fd())));
+  EXPECT_TRUE(ended_well(run_on(scripted(program().name), -1, closed_output.fd())));
   EXPECT_TRUE(closed_output.contents().starts_with(program().first_text));
   MemoryFile empty;
   MemoryFile empty_output;
-  EXPECT_TRUE(ended_well(run(scripted(program().name), empty.fd(), empty_output.fd())));
+  EXPECT_TRUE(ended_well(run_on(scripted(program().name), empty.fd(), empty_output.fd())));
   EXPECT_TRUE(same_output(closed_output.contents(), empty_output.contents()));
 }
 
@@ -194,7 +198,7 @@ TEST_P(StreamFaults, RandomBinaryInput) {
     std::string bytes(1 << 16, '\0');
     for (char& byte : bytes)
       byte = static_cast<char>(engine() & 0xff);
-    const testing_support::Result result = testing_support::run(path(), bytes);
+    const Result result = run(path(), bytes);
     EXPECT_TRUE(ended_well(result) && !result.output_capped)
         << "seed " << seed << ": " << result << ", output " << result.output.size() << " bytes";
   }
@@ -220,17 +224,17 @@ TEST_P(StreamFaults, MillionDigitNumber) {
   MemoryFile output;
   // A million reads of one byte each.
   const std::chrono::seconds cpu = testing_support::heavy_cpu_cap;
-  Ending e = run(path(), long_input.fd(), output.fd(), cpu);
+  Ending e = run_on(path(), long_input.fd(), output.fd(), cpu);
   EXPECT_TRUE(ended_well(e)) << e;
 
   long_input.fill(digits + "\n");
   MemoryFile long_output;
-  e = run(scripted(program().name), long_input.fd(), long_output.fd(), cpu);
+  e = run_on(scripted(program().name), long_input.fd(), long_output.fd(), cpu);
   EXPECT_TRUE(ended_well(e)) << e;
   MemoryFile short_input;
   short_input.fill(zeros + "3\n");
   MemoryFile short_output;
-  e = run(scripted(program().name), short_input.fd(), short_output.fd());
+  e = run_on(scripted(program().name), short_input.fd(), short_output.fd());
   EXPECT_TRUE(ended_well(e)) << e;
   EXPECT_TRUE(same_output(long_output.contents(), short_output.contents()));
 }
@@ -241,7 +245,7 @@ TEST(Child, StartsAProgramWithSigpipeAtItsDefault) {
   testing_support::Child shell("/bin/sh");
   shell.send("kill -PIPE $$\n");
   shell.close_input();
-  const testing_support::Result result = shell.finish();
+  const Result result = shell.finish();
   EXPECT_FALSE(result.exited);
   EXPECT_EQ(result.signal, SIGPIPE);
 }
