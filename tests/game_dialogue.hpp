@@ -56,9 +56,11 @@ inline std::vector<int> numbers_of_every_draw(const std::string& program, int (*
   std::string input;
   for (int r = 0; r <= 32767; ++r)
     input += std::to_string(number(r)) + (r < 32767 ? "\nj\n" : "\nn\n");
-  const testing_support::Result result =
-      testing_support::run(testing_support::scripted(program), input, {"0", "0:32767"},
-                           testing_support::output_cap, testing_support::heavy_cpu_cap);
+  // The answer n ends the program, which leaves the last line end unread. The
+  // input is more than a pipe holds, so that line end may be unsent by then.
+  const testing_support::Result result = testing_support::run(
+      testing_support::scripted(program), input, {"0", "0:32767"}, testing_support::output_cap,
+      testing_support::heavy_cpu_cap, testing_support::EarlyStop::allowed);
   const std::string& output = result.output;
 
   std::vector<int> numbers;

@@ -251,10 +251,20 @@ bool Child::reap(bool block) {
   return true;
 }
 
-void Child::send(const std::string& bytes) {
+void Child::send(const std::string& bytes, EarlyStop early_stop) {
   if (end_of_file_ && !read_calls_) read_calls_ = read_calls(pid_);
+  const bool closed_before = in_ < 0;
   std::size_t sent = 0;
-  pump(std::chrono::steady_clock::now() + patience, &bytes, &sent);
+  const bool output_open = pump(std::chrono::steady_clock::now() + patience, &bytes, &sent);
+  if (sent == bytes.size()) return;
+  const bool stopped = in_ < 0 || !output_open;
+  if (stopped && early_stop == EarlyStop::allowed) return;
+  ADD_FAILURE() << "sent " << sent << " of " << bytes.size() << " bytes: "
+                << (closed_before  ? "its input was closed before"
+                    : in_ < 0      ? "the program has ended or closed its input"
+                    : !output_open ? "the program has ended"
+                                   : "the program did not take the rest within " +
+                                         std::to_string(patience.count()) + " s");
 }
 
 void Child::type_end_of_file() {
@@ -416,9 +426,9 @@ std::string output_from_file(const std::string& path, const std::string& input,
 }
 
 Result run(const std::string& path, const std::string& input, const Script& script,
-           std::uint64_t cap, std::chrono::seconds cpu) {
+           std::uint64_t cap, std::chrono::seconds cpu, EarlyStop early_stop) {
   Child child(path, script, Streams::pipes, cap, cpu);
-  child.send(input);
+  child.send(input, early_stop);
   child.close_input();
   return child.finish();
 }

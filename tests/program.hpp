@@ -78,6 +78,12 @@ void stop_over_cap(pid_t pid, std::uint64_t cap);
 // when it is set not to block; past `cap` bytes the program `pid` is stopped.
 void read_into(std::string& bytes, int fd, pid_t pid, std::uint64_t cap = output_cap);
 
+// Whether a program may stop reading before it has taken all the input sent
+// to it: end, or close its input. With `fails` the bytes left unsent fail the
+// test; with `allowed` they do only when the program still runs after the
+// patience.
+enum class EarlyStop { fails, allowed };
+
 // Where a Child's standard input and output go.
 enum class Streams {
   pipes,
@@ -114,8 +120,9 @@ class Child {
   Child& operator=(const Child&) = delete;
   ~Child();
 
-  // Sends bytes to its standard input (all of them, reading its output meanwhile).
-  void send(const std::string& bytes);
+  // Sends bytes to its standard input, reading its output meanwhile. Bytes
+  // that it does not take fail the test, unless `early_stop` allows them.
+  void send(const std::string& bytes, EarlyStop early_stop = EarlyStop::fails);
   void close_input();
   // At a terminal: types the end-of-file character, Ctrl-D.
   void type_end_of_file();
@@ -162,9 +169,11 @@ Ending wait_for(pid_t pid, std::chrono::seconds cpu = cpu_cap);
 std::string output_from_file(const std::string& path, const std::string& input,
                              const Script& script = {});
 
-// Runs to the end with the whole input given at once and then closed.
+// Runs to the end with the whole input given at once and then closed; sent
+// as Child::send sends it.
 Result run(const std::string& path, const std::string& input, const Script& script = {},
-           std::uint64_t cap = output_cap, std::chrono::seconds cpu = cpu_cap);
+           std::uint64_t cap = output_cap, std::chrono::seconds cpu = cpu_cap,
+           EarlyStop early_stop = EarlyStop::fails);
 
 // Runs the program on every beginning of the input (from none of it to all of
 // it), the input ending there: each run must end by itself with status 0 and

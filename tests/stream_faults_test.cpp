@@ -3,6 +3,7 @@
 // binary bytes, and a number of a million digits. Each must end by itself
 // with status 0; none may be killed by SIGPIPE.
 #include <fcntl.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,9 +23,11 @@
 namespace {
 
 using testing_support::cpu_cap;
+using testing_support::EarlyStop;
 using testing_support::ended_well;
 using testing_support::Ending;
 using testing_support::MemoryFile;
+using testing_support::output_cap;
 using testing_support::output_from_file;
 using testing_support::patience;
 using testing_support::ProgramEntry;
@@ -198,7 +201,8 @@ TEST_P(StreamFaults, RandomBinaryInput) {
     std::string bytes(1 << 16, '\0');
     for (char& byte : bytes)
       byte = static_cast<char>(engine() & 0xff);
-    const Result result = run(path(), bytes);
+    // It may end long before the last byte, leaving the rest unread.
+    const Result result = run(path(), bytes, {}, output_cap, cpu_cap, EarlyStop::allowed);
     EXPECT_TRUE(ended_well(result) && !result.output_capped)
         << "seed " << seed << ": " << result << ", output " << result.output.size() << " bytes";
   }
@@ -248,6 +252,21 @@ TEST(Child, StartsAProgramWithSigpipeAtItsDefault) {
   const Result result = shell.finish();
   EXPECT_FALSE(result.exited);
   EXPECT_EQ(result.signal, SIGPIPE);
+}
+
+// Input that the program does not take fails the test, unless the test lets
+// it stop reading early. Here it is more than a pipe holds, to a program that
+// reads none of it.
+TEST(Child, InputThatTheProgramDoesNotTakeFailsTheTest) {
+  const std::string bytes(1 << 20, 'x');
+  {
+    testing_support::Child child("/bin/true");
+    EXPECT_NONFATAL_FAILURE(child.send(bytes), " of 1048576 bytes: the program has ended");
+  }
+  testing_support::Child child("/bin/true");
+  child.send(bytes, EarlyStop::allowed);
+  const Result& result = child.finish();
+  EXPECT_TRUE(ended_well(result)) << result;
 }
 
 // A long series into a pipe set not to block, which the reader empties a
