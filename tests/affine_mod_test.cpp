@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 
 namespace {
 
@@ -14,12 +15,11 @@ using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 
-const std::string prompts =
-    "Geben Sie die Anzahl der gewuenschten Zufallszahlen ein: "
-    "\n\nGeben Sie einen ganzzahligen Wert fuer a ein: "
-    "\n\nGeben Sie einen ganzzahligen Wert fuer c ein: "
-    "\n\nLegen Sie bitte jetzt einen ganzzahligen Teiler fest: "
-    "\n\nGeben Sie einen ganzzahligen Startwert ein: ";
+const std::string prompts = std::string(testing_support::first_count_prompt) +
+                            "\n\nGeben Sie einen ganzzahligen Wert fuer a ein: "
+                            "\n\nGeben Sie einen ganzzahligen Wert fuer c ein: "
+                            "\n\nLegen Sie bitte jetzt einen ganzzahligen Teiler fest: "
+                            "\n\nGeben Sie einen ganzzahligen Startwert ein: ";
 
 struct Sequence {
   const char* typed;   // count, a, c, m, seed

@@ -8,11 +8,12 @@
 
 #include "tests/draw_series.hpp"
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 
 namespace {
 
-using draw_series::count_prompt;
 using draw_series::question_two;
+using testing_support::count_prompt;
 using testing_support::run;
 using testing_support::same_output;
 using testing_support::scripted;

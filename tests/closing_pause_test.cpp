@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 
 namespace {
 
@@ -49,9 +50,7 @@ TEST(Output, EverythingWrittenIsOutBeforeTheProgramWaits) {
   Child child(shipped("dice_modulo"));
   EXPECT_EQ(child.rest(), Rest::reading);
   EXPECT_TRUE(same_output(
-      child.output(),
-      "\n\nDas Programm ermittelt Zufallszahlen zwischen 1 und 6 (z.B. Wuerfelexperiment)"
-      "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: "));
+      child.output(), std::string(testing_support::dice_intro) + testing_support::count_prompt));
   child.send("0\n");
   EXPECT_EQ(child.rest(), Rest::reading);
   EXPECT_TRUE(child.output().ends_with(

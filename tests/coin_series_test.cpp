@@ -6,18 +6,18 @@
 
 #include "tests/draw_series.hpp"
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 
 namespace {
 
-using draw_series::count_prompt;
 using draw_series::question_two;
+using testing_support::count_prompt;
 using testing_support::run;
 using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 
-const std::string head =
-    "\n\nDas Programm ermittelt Zufallszahlen 0 oder 1 (z.B. Muenzwurf)" + count_prompt;
+const std::string head = std::string(testing_support::coin_intro) + count_prompt;
 
 TEST(CoinSeries, OutcomesOverAllDrawValues) {
   const draw_series::Line scaled = draw_series::all_draws("coin_scaled", head);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 
 namespace {
 
@@ -32,18 +33,18 @@ const LargestCount cases[] = {
     {"range_modulo", "5\n4\n2147483647\nn\n\n",
      "\n\nEin Programm, das Ihnen Zufallszahlen innerhalb gewuenschter Grenzen ausgibt.\n\n"
      "Geben Sie die Untergrenze des gewuenschten Zufallszahlenbereichs ein: "
-     "\n\nGeben Sie die Obergrenze des gewuenschten Zufallszahlenbereichs ein: "
-     "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: ",
+     "\n\nGeben Sie die Obergrenze des gewuenschten Zufallszahlenbereichs ein: " +
+         std::string(testing_support::count_prompt),
      "5\t",
      "Relative Haeufigkeit fuer 5: 0.0078125"
      "\n\nWollen Sie einen weiteren Versuch durchfuehren?\t(J)a oder (N)ein?"},
     // a = 1, c = 0, m = 1: every value is 0.
     {"affine_mod", "2147483647\n1\n0\n1\n0\n\n\n",
-     "Geben Sie die Anzahl der gewuenschten Zufallszahlen ein: "
-     "\n\nGeben Sie einen ganzzahligen Wert fuer a ein: "
-     "\n\nGeben Sie einen ganzzahligen Wert fuer c ein: "
-     "\n\nLegen Sie bitte jetzt einen ganzzahligen Teiler fest: "
-     "\n\nGeben Sie einen ganzzahligen Startwert ein: ",
+     std::string(testing_support::first_count_prompt) +
+         "\n\nGeben Sie einen ganzzahligen Wert fuer a ein: "
+         "\n\nGeben Sie einen ganzzahligen Wert fuer c ein: "
+         "\n\nLegen Sie bitte jetzt einen ganzzahligen Teiler fest: "
+         "\n\nGeben Sie einen ganzzahligen Startwert ein: ",
      "0\t", ""},
 };
 

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 #include "tests/series_line.hpp"
 
 namespace {
 
 using testing_support::Child;
+using testing_support::count_prompt;
 using testing_support::counts;
+using testing_support::first_count_prompt;
 using testing_support::outcomes;
 using testing_support::Rest;
 using testing_support::Result;
@@ -22,16 +25,15 @@ using testing_support::Script;
 using testing_support::scripted;
 using testing_support::series_line;
 
-const std::string count_prompt = "Geben Sie die Anzahl der gewuenschten Zufallszahlen ein: ";
 const std::string faces_prompt = "\n\nGeben Sie die Augenzahl des Wuerfels ein: ";
 const std::string question = "\nWollen Sie einen weiteren Versuch durchfuehren?\t(J)a oder (N)ein?";
 
 // One pass of dice_faces_repeat, and the whole run of dice_faces_once, as written.
 std::string repeat_pass(const std::string& series) {
-  return "\n\n" + count_prompt + faces_prompt + series + question;
+  return count_prompt + faces_prompt + series + question;
 }
 std::string once_run(const std::string& series) {
-  return count_prompt + faces_prompt + series;
+  return first_count_prompt + faces_prompt + series;
 }
 
 // The input of one series of each program, and what follows the series.

@@ -7,6 +7,7 @@
 
 #include "tests/draw_series.hpp"
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ using testing_support::scripted;
 
 const std::string intro =
     "\n\nDas Programm ermittelt Zufallszahlen zwischen 1 und 6 (z.B. Wuerfelexperiment)";
-using draw_series::count_prompt;
+using testing_support::count_prompt;
 const std::string& question = draw_series::question_two;
 
 // One pass as it is written: intro, prompt, the series line and the question.

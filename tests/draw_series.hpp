@@ -12,8 +12,6 @@
 
 namespace draw_series {
 
-inline const std::string count_prompt =
-    "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: ";
 inline const std::string question_one =
     "\nWollen Sie einen weiteren Versuch durchfuehren?\t(J)a oder (N)ein?";
 inline const std::string question_two = "\n" + question_one;

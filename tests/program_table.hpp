@@ -35,10 +35,11 @@ inline constexpr const char* biased_intro =
     "\n\nDas Programm ermittelt die Zufallszahlen  1 mit der Wahrscheinlichkeit p ";
 inline constexpr const char* range_intro =
     "\n\nEin Programm, das Ihnen Zufallszahlen innerhalb gewuenschter Grenzen ausgibt.\n\n";
+// The count prompt as every repeating program writes it, behind two line
+// feeds; dice_faces_once and affine_mod begin with it, without them.
 inline constexpr const char* count_prompt =
-    "Geben Sie die Anzahl der gewuenschten Zufallszahlen ein: ";
-inline constexpr const char* count_prompt_of_a_pass =
     "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: ";
+inline constexpr const char* first_count_prompt = count_prompt + 2;
 // The draw 0 gives the number 0 in both games.
 inline constexpr const char* game_head =
     "0\t\n\nRaten Sie nun eine Zufallsziffer aus dem Intervall von 0 bis 100.\t";
@@ -58,9 +59,9 @@ inline constexpr ProgramEntry program_table[] = {
     {"biased_coin", biased_intro, "0.5\n3\nj\n0.25\n12\nn\n\n", "0.5\n200000\nn\n\n"},
     {"range_scaled", range_intro, "1\n6\n3\nj\n-3\n3\n2\nn\n\n", "1\n6\n200000\nn\n\n"},
     {"range_modulo", range_intro, "1\n6\n3\nj\n5\n4\n2\nn\n\n", "1\n6\n200000\nn\n\n"},
-    {"dice_faces_once", count_prompt, "5\n6\n\n\n", "200000\n6\n\n\n"},
-    {"dice_faces_repeat", count_prompt_of_a_pass, "3\n6\nj\n12\n-6\nn\n\n", "200000\n6\nn\n\n"},
-    {"affine_mod", count_prompt, "3\n65536\n-9\n-5\n32768\n\n\n",
+    {"dice_faces_once", first_count_prompt, "5\n6\n\n\n", "200000\n6\n\n\n"},
+    {"dice_faces_repeat", count_prompt, "3\n6\nj\n12\n-6\nn\n\n", "200000\n6\nn\n\n"},
+    {"affine_mod", first_count_prompt, "3\n65536\n-9\n-5\n32768\n\n\n",
      "200000\n1103515245\n12345\n32768\n1\n\n\n", true},
     {"guess_hint", game_head, "50\n30\n70\n0\nj\n0\nn\n"},
     {"guess_bounds", game_head, "30\n20\n0\nj\n5\n-1\n0\nn\n"},

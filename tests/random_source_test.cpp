@@ -19,8 +19,7 @@
 namespace {
 
 constexpr int count = 300;
-const std::string head =
-    std::string(testing_support::raw_intro) + testing_support::count_prompt_of_a_pass;
+const std::string head = std::string(testing_support::raw_intro) + testing_support::count_prompt;
 const std::string& question = draw_series::question_one;
 
 // The clock the programs read. A finer clock can be a tick ahead of time()

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 #include "tests/series_line.hpp"
 
 namespace {
 
+using testing_support::count_prompt;
 using testing_support::counts;
 using testing_support::outcomes;
 using testing_support::Result;
@@ -20,13 +22,12 @@ using testing_support::Script;
 using testing_support::scripted;
 using testing_support::series_line;
 
-const std::string count_prompt = "\n\nGeben Sie die Anzahl der gewuenschten Zufallszahlen ein: ";
 const std::string question =
     "\n\nWollen Sie einen weiteren Versuch durchfuehren?\t(J)a oder (N)ein?";
 
 // One pass as written, with its series and summary in the middle.
 std::string pass(const std::string& series_and_summary) {
-  return "\n\nEin Programm, das Ihnen Zufallszahlen innerhalb gewuenschter Grenzen ausgibt.\n\n"
+  return std::string(testing_support::range_intro) +
          "Geben Sie die Untergrenze des gewuenschten Zufallszahlenbereichs ein: "
          "\n\nGeben Sie die Obergrenze des gewuenschten Zufallszahlenbereichs ein: " +
          count_prompt + series_and_summary + question;

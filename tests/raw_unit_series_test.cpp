@@ -7,22 +7,19 @@
 
 #include "tests/draw_series.hpp"
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 
 namespace {
 
-using draw_series::count_prompt;
 using draw_series::question_one;
+using testing_support::count_prompt;
 using testing_support::run;
 using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 
-const std::string raw_head =
-    "\n\nDas Programm ermittelt ganzzahlige Zufallszahlen aus dem Bereich 0 bis RAND_MAX "
-    "(32.767)" +
-    count_prompt;
-const std::string unit_head =
-    "\n\nDas Programm ermittelt Zufallszahlen aus dem Bereich [0 ; 1]" + count_prompt;
+const std::string raw_head = std::string(testing_support::raw_intro) + count_prompt;
+const std::string unit_head = std::string(testing_support::unit_intro) + count_prompt;
 
 TEST(RawIntegers, EveryDrawIsWrittenAsItsPlainDigits) {
   const draw_series::Line line = draw_series::all_draws("raw_integers", raw_head);

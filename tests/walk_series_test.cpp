@@ -8,19 +8,18 @@
 
 #include "tests/draw_series.hpp"
 #include "tests/program.hpp"
+#include "tests/program_table.hpp"
 
 namespace {
 
-using draw_series::count_prompt;
 using draw_series::question_two;
+using testing_support::count_prompt;
 using testing_support::run;
 using testing_support::same_output;
 using testing_support::scripted;
 using testing_support::shipped;
 
-const std::string head =
-    "\n\nDas Programm ermittelt die Zufallszahlen -1 und 1 (z.B. symmetrische Irrfahrt)" +
-    count_prompt;
+const std::string head = std::string(testing_support::walk_intro) + count_prompt;
 
 TEST(WalkSeries, OutcomesOverAllDrawValues) {
   const draw_series::Line scaled = draw_series::all_draws("walk_scaled", head);
