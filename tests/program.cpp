@@ -331,11 +331,10 @@ pid_t start(const std::string& path, int input, int output, const Script& script
   envp.push_back(nullptr);
   // The programs of a build for another CPU start through its emulator
   // (qemu-user); a tool of this machine, such as /bin/sh, starts as it is.
-  std::string emulator = PROGRAM_EMULATOR;
-  std::string program = path;
+  const char* const emulator = PROGRAM_EMULATOR;
   std::vector<char*> argv;
-  if (!emulator.empty() && of_the_build(path)) argv.push_back(emulator.data());
-  argv.push_back(program.data());
+  if (*emulator != '\0' && of_the_build(path)) argv.push_back(const_cast<char*>(emulator));
+  argv.push_back(const_cast<char*>(path.c_str()));
   argv.push_back(nullptr);
 
   const pid_t pid = fork();
